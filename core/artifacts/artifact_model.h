@@ -2,19 +2,13 @@
 // The artifact world: attributes, slots, sets, and one equipped piece with its main-stat table.
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace qm {
+#include "utils/errors.h"
 
-// A lookup that the tables cannot answer (main stat at an unknown rarity or level, an unknown
-// attribute name).
-class LookupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace qm {
 
 enum class ArtifactAttr {
     atkPercent, hpPercent, defPercent, crPercent, cdPercent, em, erPercent, hp, atk, def,

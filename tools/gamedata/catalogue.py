@@ -1,0 +1,5 @@
+"""Placeholder until the catalogue generator lands."""
+
+
+def generate(gamedata, out):
+    pass

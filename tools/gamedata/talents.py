@@ -1,0 +1,5 @@
+"""Placeholder until the talents generator lands."""
+
+
+def generate(gamedata, out):
+    pass
