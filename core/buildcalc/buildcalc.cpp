@@ -1,9 +1,19 @@
 #include "buildcalc/buildcalc.h"
 
+#include "buildcalc/stages.h"
+
 namespace qm {
 
 void buildcalc() {
-    // Stages are added here in their fixed order as they are built.
+    calResistance();
+    const BuildContext ctx = makeBuildContext();
+    baseAttributesStage(ctx);
+    criticalStage(ctx);
+    damageBonusStage(ctx);
+    talentStage();
+    reactionStage(ctx);
+    extraValuesStage(ctx);
+    weaponEffectStage(ctx);
 }
 
 }  // namespace qm

@@ -1,0 +1,18 @@
+#pragma once
+// What one run of buildcalc reads once at its start and hands to every stage.
+#include <string>
+
+namespace qm {
+
+class Character;
+class Weapon;
+
+struct BuildContext {
+    const Character* character = nullptr;  // the entry of GlobalState::currentCharacter (null for "diy")
+    const Weapon* weapon = nullptr;        // the entry of GlobalState::weaponSelect
+    std::string weaponId;                  // the weapon entry's catalogue id ("diy" for a type word)
+    int weaponLv = 1;
+    int r = 1;                             // refinement 1..5
+};
+
+}  // namespace qm

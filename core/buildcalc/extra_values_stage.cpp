@@ -1,0 +1,7 @@
+#include "buildcalc/stages.h"
+
+namespace qm {
+
+void extraValuesStage(const BuildContext&) {}
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#include "buildcalc/stages.h"
+
+namespace qm {
+
+void talentStage() {}
+
+}  // namespace qm
