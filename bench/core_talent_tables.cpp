@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "buildcalc/stages.h"
+#include "variables/build_variables.h"
 #include "variables/talent_tables.h"
 
 // One lookup by character and key, as the early talent values of every recomputation do.
@@ -10,3 +12,14 @@ static void BM_TalentValueLookup(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TalentValueLookup);
+
+// The whole talent stage for a character with one of the longest branches.
+static void BM_TalentStage(benchmark::State& state) {
+    qm::vars().currentcharacter = "10000033";
+    qm::talentStage();  // rows are found once, on the first run
+    for (auto _ : state) {
+        qm::talentStage();
+        benchmark::DoNotOptimize(qm::vars().tartagliariptideblastratio);
+    }
+}
+BENCHMARK(BM_TalentStage);
