@@ -249,7 +249,10 @@ double mainStatValue(ArtifactAttr attr, int star, int level) {
 
 double ArtifactAttribute::getMainAttrValue(ArtifactAttr attr) const {
     if (attr != mainPropId) return 0.0;
-    return mainStatValue(attr, star, level);
+    int column = 1;
+    for (int l : {1, 4, 8, 12, 16, 20})
+        if (l <= level) column = l;
+    return mainStatValue(attr, std::clamp(star, 4, 5), column);
 }
 
 double ArtifactAttribute::getAttrValue(ArtifactAttr attr, bool forceValue) const {

@@ -91,6 +91,9 @@ public:
     int level = 20;
     ArtifactAttr mainPropId;
 
+    // The main-stat value when attr is the main attribute, else 0. A rarity or level outside the
+    // table (a showcase piece at level 17, a pasted build) reads the nearest column below: rarity
+    // clamped to 4..5, the highest table level not above the piece's (at least level 1).
     double getMainAttrValue(ArtifactAttr attr) const;
     // The stored sub value when switched on (or forceValue), else 0.
     double getAttrValue(ArtifactAttr attr, bool forceValue = false) const;

@@ -1,6 +1,7 @@
 #include "calculator/global_state.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "buildcalc/buildcalc.h"
 #include "utils/log.h"
@@ -21,7 +22,13 @@ GlobalState::GlobalState()
                  piece(ArtifactAttr::cryoDmg), piece(ArtifactAttr::crPercent)} {
     setDefaults();
     addListener([this] {
-        if (allLoaded()) buildcalc();
+        if (!allLoaded()) return;
+        // A failed recomputation must not escape into the setter that notified.
+        try {
+            buildcalc();
+        } catch (const std::exception& e) {
+            logger().e(std::string("buildcalc failed: ") + e.what());
+        }
     });
 }
 

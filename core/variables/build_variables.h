@@ -95,11 +95,12 @@ struct BuildVariables {
     bool reverie2pOn = false;
     bool reverie4pOn = false;
 
-    // Weapon-effect switches and stack counts
+    // Weapon-effect switches and stack counts. Those the weapon-effect reset knows start as it
+    // leaves them for the default weapon "15502", so no effect of another weapon counts.
     bool amos1On = true;
     bool amos2On = true;
-    bool hunterOn = true;
-    bool khajmaxOn = true;
+    bool hunterOn = false;
+    bool khajmaxOn = false;
     bool unforgedshieldOn = true;
     bool vortexshieldOn = true;
     bool hamayumiOn = true;
@@ -143,17 +144,17 @@ struct BuildVariables {
     int thunderingpulsestack = 2;
     int haranstack = 2;
     int ironstingstack = 2;
-    int weapon11513hpstack = 2;
-    int weapon12512stack = 2;
+    int weapon11513hpstack = 0;
+    int weapon12512stack = 0;
     int mistsplitterreforgedstack = 3;
     int khajstack = 3;
     int scarletsandstack = 3;
     int kagurastack = 3;
-    int thefirstgreatmagicstack = 3;
-    int weapon14513stack = 3;
-    int weapon11513skillstack = 3;
-    int weapon14514stack = 3;
-    int weapon14426stack = 3;
+    int thefirstgreatmagicstack = 0;
+    int weapon14513stack = 0;
+    int weapon11513skillstack = 0;
+    int weapon14514stack = 0;
+    int weapon14426stack = 0;
     int tulaytullahstack = 10;
     int serpentstack = 5;
     int unforgedstack = 5;

@@ -37,15 +37,28 @@ TEST(ArtifactAttribute, MainStatTable) {
 
 TEST(ArtifactAttribute, MainStatOutsideTheTableIsACatchableError) {
     const std::pair<int, int> bad[] = {{3, 20}, {6, 20}, {5, 0}, {5, 19}, {5, 21}, {4, 2}, {-1, -1}};
-    for (auto [star, level] : bad) {
+    for (auto [star, level] : bad)
         EXPECT_THROW(mainStatValue(A::hp, star, level), LookupError) << star << "/" << level;
-        ArtifactAttribute piece(A::hp);
-        piece.star = star;
-        piece.level = level;
-        EXPECT_THROW(piece.getMainAttrValue(A::hp), LookupError);
-        EXPECT_DOUBLE_EQ(piece.getMainAttrValue(A::atk), 0.0);  // not its main stat: no lookup
-    }
     EXPECT_DOUBLE_EQ(mainStatValue(A::def, 3, 2), 0.0);  // no row at all
+}
+
+// A piece never fails: the recomputation sums every piece and must not stop halfway.
+TEST(ArtifactAttribute, PieceOutsideTheTableReadsTheNearestColumnBelow) {
+    struct Case {
+        int star, level;
+        double hp;
+    };
+    const Case cases[] = {{3, 20, mainStatValue(A::hp, 4, 20)}, {6, 20, 4780},
+                          {5, 0, mainStatValue(A::hp, 5, 1)},   {5, 19, mainStatValue(A::hp, 5, 16)},
+                          {5, 21, 4780},                        {4, 2, 828},
+                          {-1, -1, 828}};
+    for (const Case& c : cases) {
+        ArtifactAttribute piece(A::hp);
+        piece.star = c.star;
+        piece.level = c.level;
+        EXPECT_DOUBLE_EQ(piece.getMainAttrValue(A::hp), c.hp) << c.star << "/" << c.level;
+        EXPECT_DOUBLE_EQ(piece.getMainAttrValue(A::atk), 0.0);  // not its main stat
+    }
 }
 
 TEST(ArtifactAttribute, SetSecondarySwitchAndValueSeparately) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "calculator/global_state.h"
+#include "fresh_build_fixture.h"
 #include "calculator/resistance.h"
 #include "variables/build_variables.h"
 #include "variables/enemy_table.h"
@@ -12,24 +12,14 @@ namespace {
 
 using Res = std::array<int, 8>;  // physical, pyro, hydro, dendro, electro, anemo, cryo, geo
 
-class ResistanceTest : public ::testing::Test {
+class ResistanceTest : public FreshBuildTest {
 protected:
-    void SetUp() override {
-        gs.resetForTests();
-        resetVars();
-    }
-    void TearDown() override {
-        gs.resetForTests();
-        resetVars();
-    }
     Res computed() {
         calResistance();
         Res r{};
         for (std::size_t i = 0; i < kEnemyElements.size(); ++i) r[i] = gs.getEnemyResistance(kEnemyElements[i]);
         return r;
     }
-    GlobalState& gs = GlobalState::instance();
-    BuildVariables& v = vars();
 };
 
 TEST_F(ResistanceTest, ReductionsByCase) {
@@ -126,8 +116,7 @@ TEST_F(ResistanceTest, ReductionsByCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        gs.resetForTests();
-        resetVars();
+        reset();
         gs.setEnemyType(c.enemy);
         c.set(v, gs);
         EXPECT_EQ(computed(), c.expected);
