@@ -478,11 +478,9 @@ const std::vector<ResolvedBranch>& branches() {
     return all;
 }
 
-double valueAt(const TalentLevels& row, int level, std::string_view key) {
-    if (level < kMinTalentLevel || level > kMaxTalentLevel)
-        throw LookupError("talent level " + std::to_string(level) + " is outside 1 to 15 (\"" + std::string(key) +
-                          "\")");
-    return row[level - kMinTalentLevel];
+// Levels outside the tables are clamped: no input may stop a recomputation halfway.
+double valueAt(const TalentLevels& row, int level) {
+    return row[std::clamp(level, kMinTalentLevel, kMaxTalentLevel) - kMinTalentLevel];
 }
 
 }  // namespace
@@ -497,7 +495,7 @@ void talentStage() {
     const GlobalState& gs = GlobalState::instance();
     const int levels[] = {gs.natkLv(), gs.eskillLv(), gs.eburstLv()};
     const auto write = [&](const Resolved& r) {
-        v.*r.var = valueAt(*r.row, levels[static_cast<int>(r.talent)], r.key);
+        v.*r.var = valueAt(*r.row, levels[static_cast<int>(r.talent)]);
     };
 
     for (const Resolved& r : it->always) write(r);
@@ -505,11 +503,9 @@ void talentStage() {
         for (const Resolved& r : (v.*it->modeSwitch ? it->modeOn : it->modeOff)) write(r);
     }
     if (const LevelledKey& lk = it->levelled; lk.var) {
-        const int n = v.*lk.level;
-        if (n < 1 || n > static_cast<int>(it->levelledRows.size()))
-            throw LookupError("talent table of " + std::string(it->id) + " has no key \"" + std::string(lk.prefix) +
-                              std::to_string(n) + std::string(lk.suffix) + "\"");
-        v.*lk.var = valueAt(*it->levelledRows[n - 1], levels[static_cast<int>(lk.talent)], lk.prefix);
+        const int rows = static_cast<int>(it->levelledRows.size());
+        const int n = std::clamp(v.*lk.level, 1, rows);
+        v.*lk.var = valueAt(*it->levelledRows[n - 1], levels[static_cast<int>(lk.talent)]);
     }
 }
 

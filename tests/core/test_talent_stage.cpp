@@ -213,9 +213,14 @@ TEST_F(TalentStage, YaeSakuraRowFollowsHerSakuraLevel) {
             << lv;
     }
     EXPECT_LT(talentValue("10000058", "Sesshou Sakura LV1 DMG", 9), v.yaesesshousakuraratio);
-    for (int lv : {0, 5}) {
+    // A level outside 1..4 (a hand-edited build) is clamped, never a failed recomputation.
+    const std::pair<int, int> clamped[] = {{0, 1}, {-3, 1}, {5, 4}, {99, 4}};
+    for (auto [lv, row] : clamped) {
         v.yaesesshousakuralv = lv;
-        EXPECT_THROW(run("10000058", 1, 9, 1), LookupError) << lv;
+        ASSERT_NO_THROW(run("10000058", 1, 9, 1)) << lv;
+        EXPECT_EQ(v.yaesesshousakuraratio,
+                  talentValue("10000058", "Sesshou Sakura LV" + std::to_string(row) + " DMG", 9))
+            << lv;
     }
 }
 
@@ -246,10 +251,16 @@ TEST_F(TalentStage, SharedThornAndBladeFollowTheCurrentCharactersLevel) {
     EXPECT_EQ(v.surgingbladeratio, talentValue("10000091", "Surging Blade DMG", 13));
 }
 
-TEST_F(TalentStage, LevelOutsideTheTablesFailsTheRun) {
-    EXPECT_THROW(run("10000049", 16, 8, 8), LookupError);
-    EXPECT_THROW(run("10000049", 8, 0, 8), LookupError);
-    EXPECT_THROW(run("10000030", 8, 8, 99), LookupError);
+TEST_F(TalentStage, LevelOutsideTheTablesIsClampedToTheTable) {
+    struct Case {
+        int natk, eskill, eburst;
+        int wantNatk;
+    };
+    const Case cases[] = {{16, 8, 8, 15}, {0, 0, 8, 1}, {-5, 8, 99, 1}, {99, 99, 99, 15}};
+    for (const Case& c : cases) {
+        ASSERT_NO_THROW(run("10000049", c.natk, c.eskill, c.eburst));
+        EXPECT_EQ(vars().normal1hitratio, talentValue("10000049", "1hitDMG", c.wantNatk)) << c.natk;
+    }
 }
 
 }  // namespace
