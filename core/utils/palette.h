@@ -36,6 +36,8 @@ inline constexpr Swatch grey{{0xFFFAFAFA, 0xFFF5F5F5, 0xFFEEEEEE, 0xFFE0E0E0, 0x
                               0xFF757575, 0xFF616161, 0xFF424242, 0xFF212121}};
 inline constexpr Swatch yellow{{0xFFFFFDE7, 0xFFFFF9C4, 0xFFFFF59D, 0xFFFFF176, 0xFFFFEE58, 0xFFFFEB3B,
                                 0xFFFDD835, 0xFFFBC02D, 0xFFF9A825, 0xFFF57F17}};
+inline constexpr Swatch indigo{{0xFFE8EAF6, 0xFFC5CAE9, 0xFF9FA8DA, 0xFF7986CB, 0xFF5C6BC0, 0xFF3F51B5,
+                                0xFF3949AB, 0xFF303F9F, 0xFF283593, 0xFF1A237E}};
 }  // namespace palette
 
 }  // namespace qm
