@@ -1,0 +1,63 @@
+// The stat bar and the image helper.
+#include "app/app_test_support.h"
+#include "platform/image_component.h"
+#include "platform/stat_bar.h"
+
+namespace qm::app::test {
+namespace {
+
+using DrawingHelpers = AppTest;
+
+TEST_F(DrawingHelpers, StatBarWidthFollowsTheValueAndTheBarScaleAndAnimates) {
+    std::unique_ptr<StatBar> bar(buildstatbarwithstat("Healing: 1000.0", Qt::green, 1000));
+    EXPECT_EQ(bar->label(), "Healing: 1000.0");
+    EXPECT_DOUBLE_EQ(bar->bar()->targetWidth(), 20);
+    EXPECT_TRUE(bar->bar()->animating());
+    ASSERT_TRUE(waitUntil([&] { return !bar->bar()->animating(); }, 2000));
+    EXPECT_DOUBLE_EQ(bar->bar()->drawnWidth(), 20);
+
+    qm::GlobalState::instance().setDmgScale(20);
+    bar->update("Healing: 1000.0", Qt::green, 1000);
+    EXPECT_DOUBLE_EQ(bar->bar()->targetWidth(), 40);
+    pump(200);  // half-way through an ease-in the bar has covered less than half
+    EXPECT_GT(bar->bar()->drawnWidth(), 20);
+    EXPECT_LT(bar->bar()->drawnWidth(), 30);
+    ASSERT_TRUE(waitUntil([&] { return !bar->bar()->animating(); }, 2000));
+    EXPECT_DOUBLE_EQ(bar->bar()->drawnWidth(), 40);
+    EXPECT_EQ(AnimatedBar::kDurationMs, 500);
+}
+
+TEST_F(DrawingHelpers, RemoteAddressesFollowTheDataSource) {
+    AppSettings s = appSettings();
+    s.wikiImageHost = "https://img.example/";
+    s.wikiImageHostCn = "https://img-cn.example/";
+    setAppSettings(s);
+    EXPECT_EQ(remoteImageUrl("/a/b.png").toString(), "https://img.example//a/b.png");
+    EXPECT_EQ(remoteImageUrl("https://x.example/c.png").toString(), "https://x.example/c.png");
+    EXPECT_EQ(remoteImageUrl("http://x.example/c.png").toString(), "http://x.example/c.png");
+    qm::GlobalState::instance().setCnMode(true);
+    EXPECT_EQ(remoteImageUrl("c.png").toString(), "https://img-cn.example/c.png");
+}
+
+TEST_F(DrawingHelpers, AMissingPictureIsAPlaceholderInTheElementColourAndEmptyIsTransparent) {
+    const QImage empty = getImage("", {}).toImage();
+    EXPECT_EQ(empty.size(), QSize(1, 1));
+    EXPECT_EQ(qAlpha(empty.pixel(0, 0)), 0);
+
+    ImageOptions o;
+    o.width = 50;  // the height defaults to the width
+    const QImage ph = getImage("images/not_in_the_bundle.png", o, {"Ganyu", qm::ElementType::ice, "bow"}).toImage();
+    ASSERT_EQ(ph.size(), QSize(50, 50));
+    const QColor corner = ph.pixelColor(8, 8);  // inside the rounded square, away from text
+    EXPECT_EQ(corner.alpha(), 255);
+    EXPECT_GT(corner.blue(), corner.red());  // light blue of ice
+    const QImage fire = getImage("images/none.png", o, {"Hu Tao", qm::ElementType::fire, "pole"}).toImage();
+    EXPECT_GT(fire.pixelColor(8, 8).red(), fire.pixelColor(8, 8).blue());
+
+    std::unique_ptr<ImageView> view(getImageComponent("images/none.png", o, {"Ganyu", qm::ElementType::ice, "bow"}));
+    EXPECT_TRUE(view->showsPlaceholder());
+    EXPECT_EQ(view->size(), QSize(50, 50));
+}
+
+}  // namespace
+}  // namespace qm::app::test
