@@ -1,15 +1,30 @@
 #include <QApplication>
 
-#include "main_window.h"
+#include "calculator/global_state.h"
+#include "my_app.h"
+#include "platform/app_settings.h"
 #include "platform/bundle.h"
+#include "platform/localization.h"
+#include "platform/startup_clock.h"
+#include "platform/theme.h"
+
+namespace {
+// Creates the build state first, so its recomputation listener exists before any component.
+void setDebug() { qm::GlobalState::instance(); }
+}  // namespace
 
 int main(int argc, char** argv) {
+    qm::app::startupClock();
+    setDebug();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillmark");
     QApplication::setOrganizationName("Quillmark");
     qm::app::locateBundle();
+    qm::app::loadAppSettings();
+    qm::app::Localization::instance().init();
+    qm::app::ThemeSwitcher::instance().init();
 
-    qm::app::MainWindow window;
+    qm::app::MyApp window;
     window.resize(1400, 1000);
     window.show();
     return app.exec();

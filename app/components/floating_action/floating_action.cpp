@@ -1,0 +1,50 @@
+#include "components/floating_action/floating_action.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QMenu>
+#include <QScrollArea>
+
+#include "platform/theme.h"
+
+namespace qm::app {
+
+FloatingAction::FloatingAction(QScrollArea* scrollController, std::function<void()> onImportUid, QWidget* parent)
+    : QToolButton(parent), scrollController_(scrollController), onImportUid_(std::move(onImportUid)), menu_(new QMenu(this)) {
+    setObjectName("floatingAction");
+    setFixedSize(56, 56);
+    setText(QStringLiteral("+"));
+    setCursor(Qt::PointingHandCursor);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (!menu_->isEmpty()) menu_->popup(mapToGlobal(QPoint(0, -menu_->sizeHint().height())));
+    });
+    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &FloatingAction::restyle);
+    restyle();
+    if (parent) parent->installEventFilter(this);
+    place();
+}
+
+void FloatingAction::restyle() {
+    const Theme& t = ThemeSwitcher::instance().current();
+    setStyleSheet(QStringLiteral("QToolButton#floatingAction { background: %1; color: %2; border: none; "
+                                 "border-radius: 16px; font-size: 26px; }")
+                      .arg(t.primary.name(), t.onPrimary.name()));
+}
+
+void FloatingAction::place() {
+    if (!parentWidget()) return;
+    move(parentWidget()->width() - width() - 24, parentWidget()->height() - height() - 24);
+    raise();
+}
+
+bool FloatingAction::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) place();
+    return QToolButton::eventFilter(watched, event);
+}
+
+}  // namespace qm::app
