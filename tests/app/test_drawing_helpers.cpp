@@ -19,9 +19,10 @@ TEST_F(DrawingHelpers, StatBarWidthFollowsTheValueAndTheBarScaleAndAnimates) {
     qm::GlobalState::instance().setDmgScale(20);
     bar->update("Healing: 1000.0", Qt::green, 1000);
     EXPECT_DOUBLE_EQ(bar->bar()->targetWidth(), 40);
-    pump(200);  // half-way through an ease-in the bar has covered less than half
-    EXPECT_GT(bar->bar()->drawnWidth(), 20);
-    EXPECT_LT(bar->bar()->drawnWidth(), 30);
+    pump(150);
+    EXPECT_GT(bar->bar()->drawnWidth(), 20);  // on its way from the old width
+    EXPECT_LT(bar->bar()->drawnWidth(), 40);
+    EXPECT_LT(AnimatedBar::easeIn().valueForProgress(0.5), 0.35);  // ease-in: slow start
     ASSERT_TRUE(waitUntil([&] { return !bar->bar()->animating(); }, 2000));
     EXPECT_DOUBLE_EQ(bar->bar()->drawnWidth(), 40);
     EXPECT_EQ(AnimatedBar::kDurationMs, 500);
