@@ -45,6 +45,18 @@ public:
         throw LookupError("no such key");
     }
 
+    // Removes the key if present; the others keep their order.
+    bool erase(const K& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        const std::size_t pos = it->second;
+        index_.erase(it);
+        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(pos));
+        for (auto& [k, i] : index_)
+            if (i > pos) --i;
+        return true;
+    }
+
     std::size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     void clear() {

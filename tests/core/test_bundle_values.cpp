@@ -8,11 +8,16 @@
 #include <string>
 
 #include "artifacts/artifact_entity.h"
+#include "artifacts/artifact_manager.h"
 #include "artifacts/artifact_model.h"
 #include "characters/character_entity.h"
+#include "characters/character_manager.h"
+#include "utils/background_tasks.h"
+#include "utils/log.h"
 #include "utils/asset_text.h"
 #include "variables/character_info_table.h"
 #include "weapons/weapon_entity.h"
+#include "weapons/weapon_manager.h"
 
 namespace qm {
 namespace {
@@ -174,6 +179,89 @@ TEST(Bundle, ArtifactSetsAreTheModelsSets) {
     EXPECT_EQ(blizzard.suit.get().suitProp.find(ArtifactType::flower)->eNname, "Snowswept Memory");
     EXPECT_EQ(blizzard.suit.get().suitProp.find(ArtifactType::flower)->maxLevel, 20);
     EXPECT_TRUE(blizzard.skill.get().setSkill.contains("4"));
+}
+
+// The whole bundle through the catalogues, as the program loads it.
+class BundleCatalogues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        // A line per detail file loaded: keep them out of the test output.
+        oldSink_ = logger().setSink([](const std::string&) {});
+        clear();
+        CharacterManager::init();
+        WeaponManager::init();
+        ArtifactManager::init();
+        runBackgroundTasks();
+    }
+    static void TearDownTestSuite() {
+        clear();
+        logger().setSink(oldSink_);
+    }
+    static void clear() {
+        runBackgroundTasks();
+        CharacterManager::clearForTests();
+        WeaponManager::clearForTests();
+        ArtifactManager::clearForTests();
+    }
+    static inline Logger::Sink oldSink_;
+};
+
+TEST_F(BundleCatalogues, LoadWithoutAnyFailure) {
+    EXPECT_FALSE(CharacterManager::loadError());
+    EXPECT_FALSE(WeaponManager::loadError());
+    EXPECT_FALSE(ArtifactManager::loadError());
+    EXPECT_TRUE(WeaponManager::detailLoadErrors().empty());
+    EXPECT_TRUE(ArtifactManager::detailLoadErrors().empty());
+    EXPECT_EQ(CharacterManager::getCharacters().size(), 115u);
+    EXPECT_EQ(WeaponManager::getWeapons().size(), 233u);
+    EXPECT_EQ(ArtifactManager::getArtifacts().size(), 33u);
+    for (const auto& [id, w] : WeaponManager::getWeapons()) EXPECT_TRUE(w->loaded) << id;
+    for (const auto& [id, a] : ArtifactManager::getArtifacts()) EXPECT_TRUE(a->loaded) << id;
+    for (const auto& [id, c] : CharacterManager::getCharacters())
+        EXPECT_TRUE(CharacterManager::loadFromRemote(c)->loaded) << id;
+}
+
+TEST_F(BundleCatalogues, ShortNamesAndDefaultWeaponsResolve) {
+    for (const auto& [name, id] : CharacterManager::characterNameMapping()) {
+        const CharacterRef c = CharacterManager::getCharacter(name);
+        EXPECT_EQ(c->entity.id, id) << name;
+        EXPECT_TRUE(c->supported) << name;
+        EXPECT_NO_THROW(WeaponManager::getWeapon(c->defaultWeapon)) << name;
+    }
+    for (const auto& [name, id] : WeaponManager::weaponNameMapping())
+        EXPECT_EQ(WeaponManager::getWeapon(name)->entity.id, id) << name;
+    std::size_t supported = 0;
+    for (const auto& [id, c] : CharacterManager::getSortedCharacters()) {
+        if (id == "diy") continue;
+        ++supported;
+        // A supported character's element and class agree with the information table.
+        const CharacterInfo& info = characterInfo(id);
+        EXPECT_EQ(key(c->elementType), info.element) << id;
+        EXPECT_EQ(key(c->weaponType), info.wtype) << id;
+        EXPECT_NO_THROW(WeaponManager::getWeapon(c->defaultWeapon)) << id;
+    }
+    EXPECT_EQ(supported, 35u);
+    EXPECT_EQ((CharacterManager::getSortedCharacters().end() - 1)->first, "diy");
+}
+
+TEST_F(BundleCatalogues, StatsThroughTheLevelGetters) {
+    const CharacterRef hutao = CharacterManager::getCharacter("hutao");
+    EXPECT_EQ(hutao->getBaseHp(90), 15552);
+    EXPECT_EQ(hutao->getBaseAtk(90), 106);
+    EXPECT_EQ(hutao->getBaseDef(90), 876);
+    const CharacterRef ganyu = CharacterManager::getCharacter("10000037");
+    EXPECT_EQ(ganyu->getBaseHp(90), 9797);
+    EXPECT_EQ(ganyu->getBaseAtk(90), 335);
+    EXPECT_EQ(ganyu->getBaseDef(90), 630);
+    EXPECT_EQ(ganyu->getChargeEfficiency(90), 100.0);
+    const CharacterRef raiden = CharacterManager::getCharacter("raiden");
+    EXPECT_NEAR(raiden->getChargeEfficiency(90), 32.0, 1e-9);  // the ascension bonus alone
+    const WeaponRef amos = WeaponManager::getWeapon("amos");
+    EXPECT_EQ(amos->getAtk(90), 608);
+    EXPECT_NEAR(amos->getAtkPercent(90), 49.6, 0.05);
+    EXPECT_EQ(amos->getAtk(86), 0);
+    EXPECT_NEAR(WeaponManager::getWeapon("homa")->getCriticalDamage(90), 66.2, 0.05);
+    EXPECT_EQ(WeaponManager::getWeapon("kagura")->getCritical(90), 0.0);
 }
 
 }  // namespace
