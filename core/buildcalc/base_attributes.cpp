@@ -9,6 +9,7 @@
 #include "calculator/global_state.h"
 #include "variables/build_variables.h"
 #include "variables/level_tables.h"
+#include "variables/talent_tables.h"
 
 namespace qm {
 
@@ -32,9 +33,6 @@ struct CatalogueStats {
 };
 
 CatalogueStats catalogueStats(const BuildContext&, int) { return {}; }
-
-// A talent row of a character at a talent level (clamped to 1..15).
-double talent(const char*, const char*, int) { return 0.0; }
 
 int truncInt(double x) { return static_cast<int>(std::trunc(x)); }
 int roundInt(double x) { return static_cast<int>(std::round(x)); }  // halves away from zero
@@ -250,7 +248,7 @@ void atk(const Inputs& in) {
     if (w == "13501" && v.hplessthan50On) b += v.totalHP * (0.8 + 0.2 * r) / 100;
     if (w == "14402" && v.widsithselect == 1) b += (15 * r + 45) * base / 100;
     if (who == "10000046" && v.hutaoparamitaOn) {
-        const double paramita = talent("10000046", "paramita atk increase", gs.eskillLv());
+        const double paramita = talentValueClamped("10000046", "paramita atk increase", gs.eskillLv());
         b += std::min(v.totalHP * paramita / 100, 4 * base);
     }
     if (v.engulfinglightning1On) b += base / 100 * std::min((v.totalER - 100) * (7 * r + 21) / 100, 10.0 * r + 70);
@@ -287,7 +285,7 @@ void atk(const Inputs& in) {
         b += base * n / 100;
     }
     if (who == "10000034" && v.noellesweepingtimeOn) {
-        const double bonus = talent("10000034", "Sweeping Time ATK Bonus", gs.eburstLv());
+        const double bonus = talentValueClamped("10000034", "Sweeping Time ATK Bonus", gs.eburstLv());
         b += (bonus + (v.noellec6On ? 50 : 0)) * v.totalDEF / 100;
     }
     if (w == "15512" && v.thefirstgreatmagicstack == 1) b += base * (4 * r + 12) / 100;
@@ -315,10 +313,10 @@ void baseAttributesStage(const BuildContext& ctx) {
 
     v.anybuffselected = anyBuffSelected(v);
 
-    v.ittoDEFtoATKratio = talent("10000057", "Royal Descent:Behold, Itto the Evil DEF2ATK", gs.eburstLv());
-    v.xiaobaneofallevilratio = talent("10000026", "Bane of All Evil DMG Bonus", gs.eburstLv());
-    v.ayatonamisenratio = talent("10000066", "Namisen DMG Bonus", gs.eskillLv());
-    v.ayatosuiyuuratio = talent("10000066", "Suiyuu NormalATK DMG Bonus", gs.eburstLv());
+    v.ittoDEFtoATKratio = talentValueClamped("10000057", "Royal Descent:Behold, Itto the Evil DEF2ATK", gs.eburstLv());
+    v.xiaobaneofallevilratio = talentValueClamped("10000026", "Bane of All Evil DMG Bonus", gs.eburstLv());
+    v.ayatonamisenratio = talentValueClamped("10000066", "Namisen DMG Bonus", gs.eskillLv());
+    v.ayatosuiyuuratio = talentValueClamped("10000066", "Suiyuu NormalATK DMG Bonus", gs.eburstLv());
 
     v.defReduction = gs.enemyDefence() + (who == "10000002" && v.ayakac4On ? 30 : 0) +
                      (v.nahidaconstellation2On1 ? 30 : 0);

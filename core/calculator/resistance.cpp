@@ -6,6 +6,7 @@
 #include "variables/build_variables.h"
 #include "variables/enemy_table.h"
 #include "variables/level_tables.h"
+#include "variables/talent_tables.h"
 
 namespace qm {
 
@@ -14,9 +15,6 @@ namespace {
 using E = ElementType;
 
 bool isOneOf(E e, std::initializer_list<E> set) { return std::find(set.begin(), set.end(), e) != set.end(); }
-
-// Eula's Icetide Vortex reduction at the current skill level, whole points.
-int eulaIcetideReduction(int eskillLv);
 
 // Percentage points that the switched-on reductions take off an element.
 int reduction(E e, const BuildVariables& v, const GlobalState& gs) {
@@ -28,7 +26,7 @@ int reduction(E e, const BuildVariables& v, const GlobalState& gs) {
     if (v.superconductOn && e == E::physical) r += 40;
     // Eula's own switch: a leftover from her panel must not follow another character.
     if (v.eulagrimheart1On && who == "10000051" && isOneOf(e, {E::physical, E::ice}))
-        r += eulaIcetideReduction(gs.eskillLv());
+        r += static_cast<int>(talentValueClamped("10000051", "Icetide RES Decrease", gs.eskillLv()));
     if (v.shenheqOn && isOneOf(e, {E::physical, E::ice})) r += static_cast<int>(shenheqlvtoratio.at(v.shenheqlv));
     if (v.xianglingc1On && who == "10000023" && e == E::fire) r += 15;
     if (v.lyneyc4On && who == "10000084" && e == E::fire) r += 20;
@@ -42,8 +40,6 @@ int reduction(E e, const BuildVariables& v, const GlobalState& gs) {
     if (v.naviac4On && who == "10000091" && e == E::rock) r += 20;
     return r;
 }
-
-int eulaIcetideReduction(int) { return 0; }
 
 }  // namespace
 

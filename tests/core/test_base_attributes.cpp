@@ -181,6 +181,34 @@ TEST_F(BaseAttributesTest, AtkTerms) {
     }
 }
 
+TEST_F(BaseAttributesTest, EarlyTalentValuesForEveryCharacterAtTheBuildsLevels) {
+    gs.setEskillLv(3);
+    gs.setEburstLv(10);
+    run();  // the current character is none of theirs
+    EXPECT_DOUBLE_EQ(v.ittoDEFtoATKratio, 103.68);
+    EXPECT_DOUBLE_EQ(v.xiaobaneofallevilratio, 95.2);
+    EXPECT_DOUBLE_EQ(v.ayatonamisenratio, 0.65);
+    EXPECT_DOUBLE_EQ(v.ayatosuiyuuratio, 20);
+    gs.setEburstLv(0);  // outside the tables: read as level 1, never a failure
+    gs.setEskillLv(99);
+    run();
+    EXPECT_DOUBLE_EQ(v.ittoDEFtoATKratio, 57.6);
+    EXPECT_DOUBLE_EQ(v.ayatonamisenratio, 1.5);
+}
+
+// Hu Tao's Paramita: a talent share of total HP, at most four times base ATK.
+TEST_F(BaseAttributesTest, HuTaoParamitaIsCapped) {
+    manualBaseAtk(1000);
+    v.currentcharacter = "10000046";
+    v.hutaoparamitaOn = true;
+    gs.setEskillLv(10);  // 6.26 % of total HP: 4780 x 6.26 / 100
+    run();
+    EXPECT_DOUBLE_EQ(v.bonusATK - 777, 4780 * 6.26 / 100);
+    manualBaseAtk(50);  // capped at four times base ATK
+    run();
+    EXPECT_DOUBLE_EQ(v.bonusATK, 311 + 23 + 200);
+}
+
 TEST_F(BaseAttributesTest, ArtifactPercentsAreTruncatedAfterScaling) {
     manualBaseAtk(1000);
     gs.setArtifactAttrOn(ArtifactType::flower, ArtifactAttr::atkPercent, true);

@@ -79,7 +79,7 @@ TEST_F(ResistanceTest, ReductionsByCase) {
         {"jean c4 while another character is current", 1, [](BuildVariables& v, GlobalState&) { v.jeanc4On = true; },
          {10, 10, 10, 10, 10, -30, 10, 10}},
         // Own-character switches (xianglingc1On and xingqiuc2On start on) count only for their character.
-        {"xiangling and xingqiu switches for another character", 1,
+        {"own-character switches for another character", 1,
          [](BuildVariables& v, GlobalState&) {
              v.lyneyc4On = v.nilouc2On = v.naviac4On = v.eulagrimheart1On = true;
          },
@@ -106,6 +106,19 @@ TEST_F(ResistanceTest, ReductionsByCase) {
              v.naviac4On = true;
          },
          {10, 10, 10, 10, 10, 10, 10, -10}},
+        {"eula's icetide at skill level 8", 1,
+         [](BuildVariables& v, GlobalState&) {
+             v.currentcharacter = "10000051";
+             v.eulagrimheart1On = true;  // 23 at level 8
+         },
+         {-13, 10, 10, 10, 10, 10, -13, 10}},
+        {"eula's icetide at a skill level beyond the table", 1,
+         [](BuildVariables& v, GlobalState& gs) {
+             v.currentcharacter = "10000051";
+             v.eulagrimheart1On = true;
+             gs.setEskillLv(20);  // read as 15: 25
+         },
+         {-15, 10, 10, 10, 10, 10, -15, 10}},
         {"immunity is reduced like any value", 10,
          [](BuildVariables& v, GlobalState&) {
              v.manualresdebuffOn = true;
