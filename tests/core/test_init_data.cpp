@@ -68,6 +68,16 @@ TEST_F(InitDataTest, LoadsInOrderAndSetsEachFlagAfterItsCatalogue) {
     EXPECT_EQ(gs.getCharacterBaseHp(), 9000);
     EXPECT_EQ(gs.getCharacterBaseDef(), 600);
     EXPECT_EQ(runBackgroundTasks(), 2u);  // the weapon and artifact details, not awaited
+
+    // The same steps one at a time, for a caller with an event loop.
+    std::vector<std::string> names;
+    seen_.clear();
+    for (const InitDataStep& step : initDataSteps()) {
+        names.push_back(step.name);
+        step.run();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"reset", "characters", "weapons", "artifacts", "buffs"}));
+    EXPECT_EQ(seen_, want);
 }
 
 TEST_F(InitDataTest, AFailedCatalogueNeverLooksLoadedAndTheRestStillLoads) {
