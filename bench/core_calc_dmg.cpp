@@ -32,7 +32,8 @@ void setUpBuild() {
 // The three bars of one hit, as the skill damage panel draws them.
 void BM_CalcDmgThreeModes(benchmark::State& state) {
     setUpBuild();
-    const std::array terms{qm::BaseSectionItem{170.8, qm::Scaling::allatk}, qm::BaseSectionItem{40, qm::Scaling::allEM}};
+    const std::array terms{qm::BaseSectionItem{170.8, qm::Scaling::allatk},
+                           qm::BaseSectionItem{40, qm::Scaling::allEM}};
     const std::array bonuses{15.0, 0.0};
     for (auto _ : state) {
         for (qm::CritMode m : {qm::CritMode::nc, qm::CritMode::exp, qm::CritMode::c})

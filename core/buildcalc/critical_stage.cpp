@@ -2,6 +2,7 @@
 // its terms in a fixed order; the rates are not limited here, the expected-damage formulas clamp
 // the rate where they use it.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "buildcalc/scaled_terms.h"
@@ -10,6 +11,7 @@
 #include "variables/build_variables.h"
 #include "variables/level_tables.h"
 #include "variables/talent_tables.h"
+#include "weapons/weapon.h"
 
 namespace qm {
 
@@ -36,7 +38,10 @@ struct WeaponCrit {
     double rate = 0.0;
     double dmg = 0.0;
 };
-WeaponCrit weaponCrit(const BuildContext&) { return {}; }
+WeaponCrit weaponCrit(const BuildContext& ctx) {
+    if (!ctx.weapon) return {};
+    return {ctx.weapon->getCritical(ctx.weaponLv), ctx.weapon->getCriticalDamage(ctx.weaponLv)};
+}
 
 void critRate(const BuildContext& ctx, const GlobalState& gs, BuildVariables& v, const ScaledTerms& scaled) {
     const std::string& who = v.currentcharacter;

@@ -7,10 +7,13 @@
 #include "buildcalc/scaled_terms.h"
 #include "buildcalc/stages.h"
 #include "calculator/global_state.h"
+#include "characters/character.h"
 #include "utils/element_type.h"
 #include "variables/build_variables.h"
+#include "variables/character_info_table.h"
 #include "variables/level_tables.h"
 #include "variables/talent_tables.h"
+#include "weapons/weapon.h"
 
 namespace qm {
 
@@ -29,12 +32,21 @@ struct In {
     ScaledTerms scaled;
 };
 
-// Catalogue and character-information figures.
-double weaponPhysicalDamage(const BuildContext&) { return 0.0; }
-double weaponIceDamage(const BuildContext&) { return 0.0; }
-E characterElement(const BuildContext&) { return E::diy; }
-std::string_view characterWeaponType(const std::string&) { return "diy"; }
-int characterEnergy(const std::string&) { return 0; }
+// Catalogue and character-information figures; a character without an information row counts
+// as the user-defined one (no weapon class, no burst energy).
+double weaponPhysicalDamage(const BuildContext& ctx) {
+    return ctx.weapon ? ctx.weapon->getPhysicalDamage(ctx.weaponLv) : 0.0;
+}
+double weaponIceDamage(const BuildContext& ctx) { return ctx.weapon ? ctx.weapon->getIceDamage(ctx.weaponLv) : 0.0; }
+E characterElement(const BuildContext& ctx) { return ctx.character ? ctx.character->elementType : E::diy; }
+std::string_view characterWeaponType(const std::string& who) {
+    const CharacterInfo* info = findCharacterInfo(who);
+    return info ? info->wtype : "diy";
+}
+int characterEnergy(const std::string& who) {
+    const CharacterInfo* info = findCharacterInfo(who);
+    return info ? info->energy : 0;
+}
 
 // A stack count with a value for 1, one for 2 and one for every other count.
 double byStack(int stack, double one, double two, double other) {
@@ -253,7 +265,8 @@ void elementBonuses(const In& in, const BuildContext& ctx) {
     // Physical
     keep(v.characterPhysicalDMGpercent, cleveltoPhysicalDMGpercent, level);
     v.weaponPhysicalDMGpercent = weaponPhysicalDamage(ctx);
-    double b = v.characterPhysicalDMGpercent + v.weaponPhysicalDMGpercent + gs.getSumMainArtifactAttrValue(A::physicalDmg);
+    double b = v.characterPhysicalDMGpercent + v.weaponPhysicalDMGpercent;
+    b += gs.getSumMainArtifactAttrValue(A::physicalDmg);
     if (v.pale2pOn) b += v.pale4pOn && v.pale4pstack == 2 ? 50 : 25;
     if (who == "10000051" && v.eulac1On) b += 30;
     if (v.blood2pOn) b += 25;

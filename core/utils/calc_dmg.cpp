@@ -189,8 +189,10 @@ double calcDMG(std::span<const BaseSectionItem> sections, std::span<const double
     const double em = s.em;
     switch (kind) {
         case AttackKind::normal:
-            if (v.yunjinqOn)
-                base += v.yunjindef * (yunjinqlvtoratio.at(v.yunjinqlv) + yunjinpartynumtoratio.at(v.yunjinpartynum)) / 100;
+            if (v.yunjinqOn) {
+                const double ratio = yunjinqlvtoratio.at(v.yunjinqlv) + yunjinpartynumtoratio.at(v.yunjinpartynum);
+                base += v.yunjindef * ratio / 100;
+            }
             if (w == "12510") base += s.def * (10 * r + 30) / 100;
             if (w == "14506") base += s.hp * (0.5 + 0.5 * r) / 100;
             if (critMode == CritMode::c && v.echo4pOn) base += s.atk * 70 / 100;

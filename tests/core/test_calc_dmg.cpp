@@ -204,8 +204,8 @@ TEST_F(CalcDmg, AggravateAndSpread) {
     EXPECT_DOUBLE_EQ(atk(100, E::electric), 1100 * 0.5);
     EXPECT_DOUBLE_EQ(atk(100, E::electric, K::normal, M::nc, {.bonusstring = BonusMarker::em100}), 1200 * 0.5);
     EXPECT_DOUBLE_EQ(atk(100, E::electric, K::normal, M::nc, {.bonusstring = BonusMarker::em23}), 1150 * 0.5);
-    EXPECT_DOUBLE_EQ(atk(100, E::electric, K::normal, M::nc, {.bonusstring = BonusMarker::em100, .ignorereaction = true}),
-                     1000 * 0.5);
+    const DmgOptions noReaction{.bonusstring = BonusMarker::em100, .ignorereaction = true};
+    EXPECT_DOUBLE_EQ(atk(100, E::electric, K::normal, M::nc, noReaction), 1000 * 0.5);
     EXPECT_DOUBLE_EQ(atk(100, E::grass), 1300 * 0.5);
     EXPECT_DOUBLE_EQ(atk(100, E::grass, K::normal, M::nc, {.bonusstring = BonusMarker::em100}), 1400 * 0.5);
     EXPECT_DOUBLE_EQ(atk(100, E::grass, K::normal, M::nc, {.ignorereaction = true}), 1000 * 0.5);
@@ -239,8 +239,9 @@ TEST_F(CalcDmg, CritMarkersActOnTheExpectationOnly) {
     v.totalCRpercent = 95;  // the raised rate is clamped as well
     EXPECT_DOUBLE_EQ(atk(100, E::fire, K::normal, M::exp, {.bonusstring = BonusMarker::cr10}), 500 * 2);
     // A stat marker on a hit that does not scale with the stat changes nothing.
-    EXPECT_DOUBLE_EQ(calcDMG({{100, Scaling::alldef}}, {}, E::rock, K::normal, M::exp, 0, {.bonusstring = BonusMarker::atk10}),
-                     calcDMG({{100, Scaling::alldef}}, {}, E::rock, K::normal, M::exp, 0));
+    const BaseSectionItem def[] = {{100, Scaling::alldef}};
+    EXPECT_DOUBLE_EQ(calcDMG(def, {}, E::rock, K::normal, M::exp, 0, {.bonusstring = BonusMarker::atk10}),
+                     calcDMG(def, {}, E::rock, K::normal, M::exp, 0));
 }
 
 // Every what-if marker agrees with a recomputation in which the build really has that much more of

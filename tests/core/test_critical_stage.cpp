@@ -4,6 +4,7 @@
 
 #include "stage_fixture.h"
 #include "variables/talent_tables.h"
+#include "weapons/weapon.h"
 
 namespace qm {
 namespace {
@@ -97,6 +98,23 @@ TEST_F(CriticalStage, WeaponTerms) {
         EXPECT_DOUBLE_EQ(v.burstCRpercent, c.burstCR) << c.weapon;
         EXPECT_DOUBLE_EQ(v.bonusCRpercent, c.bonusCR) << c.weapon;
     }
+}
+
+TEST_F(CriticalStage, WeaponCritFromTheCatalogue) {
+    Weapon w;
+    WeaponLeveldata row;
+    row.level = "90";
+    row.critical = 0.331;
+    row.criticalHurt = 0.662;
+    w.entity.leveldata = {row};
+    ctx.weapon = &w;
+    ctx.weaponLv = 90;
+    character("10000031");
+    critical();
+    EXPECT_DOUBLE_EQ(v.weaponCRpercent, 33.1);
+    EXPECT_DOUBLE_EQ(v.totalCRpercent, 38.1);
+    EXPECT_DOUBLE_EQ(v.weaponCDpercent, 66.2);
+    EXPECT_DOUBLE_EQ(v.totalCDpercent, 116.2);
 }
 
 TEST_F(CriticalStage, ShieldAndHealing) {

@@ -3,7 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "characters/character.h"
 #include "stage_fixture.h"
+#include "variables/character_info_table.h"
+#include "weapons/weapon.h"
 #include "variables/talent_tables.h"
 
 namespace qm {
@@ -115,6 +118,7 @@ TEST_F(DamageBonusStage, TotalsAndTalentValues) {
     EXPECT_DOUBLE_EQ(v.electroDMGpercent, 60);
 
     character("10000058");
+    v.raideneOn = false;
     v.totalEM = 400;
     v.yaec4On = true;
     bonuses();
@@ -195,6 +199,60 @@ TEST_F(DamageBonusStage, ElementTermsInTheirElements) {
     EXPECT_DOUBLE_EQ(v.hydroDMGpercent, 40);  // nymph with no stacks adds nothing
     EXPECT_DOUBLE_EQ(v.physicalDMGpercent, 50 + 30);
     EXPECT_DOUBLE_EQ(v.anemoDMGpercent, 0);
+}
+
+TEST_F(DamageBonusStage, GladiatorByWeaponClass) {
+    v.amos1On = v.amos2On = false;
+    v.gladiator4pOn = true;
+    struct Case {
+        const char* who;  // a bow, a catalyst, a sword, the user-defined character, no row at all
+        double bonus;
+    };
+    for (const Case& c : {Case{"10000037", 0}, Case{"10000058", 0}, Case{"10000042", 35}, Case{"diy", 35},
+                          Case{"99999999", 35}}) {
+        character(c.who);
+        bonuses();
+        EXPECT_DOUBLE_EQ(v.normalDMGpercent, c.bonus) << c.who;
+    }
+}
+
+TEST_F(DamageBonusStage, RaidenTeammateTermByEnergy) {
+    v.raideneOn = true;
+    v.raidenelv = 9;  // 0.3 per point of energy
+    character("10000031");
+    bonuses();
+    EXPECT_DOUBLE_EQ(v.burstDMGpercent, findCharacterInfo("10000031")->energy * 0.3);
+    character("99999999");  // no information row: no energy
+    bonuses();
+    EXPECT_DOUBLE_EQ(v.burstDMGpercent, 0);
+}
+
+// The catalogue figures: the weapon's physical and Cryo bonus at its level, and the current
+// character's element for the Mistsplitter stacks.
+TEST_F(DamageBonusStage, CatalogueFigures) {
+    Weapon w;
+    WeaponLeveldata row;
+    row.level = "90";
+    row.physicalAddHurt = 0.413;
+    row.iceAddHurt = 0.2;
+    w.entity.leveldata = {row};
+    Character pyro;
+    pyro.elementType = ElementType::fire;
+    ctx.weapon = &w;
+    ctx.weaponLv = 90;
+    ctx.character = &pyro;
+    v.mistsplitterreforged2On = true;
+    v.mistsplitterreforgedstack = 3;
+    bonuses();
+    EXPECT_DOUBLE_EQ(v.weaponPhysicalDMGpercent, 41.3);
+    EXPECT_DOUBLE_EQ(v.physicalDMGpercent, 41.3);
+    EXPECT_DOUBLE_EQ(v.weaponCryoDMGpercent, 20);
+    EXPECT_DOUBLE_EQ(v.pyroDMGpercent, 28);  // the stacks count for the character's own element only
+    EXPECT_DOUBLE_EQ(v.cryoDMGpercent, 20);
+    EXPECT_DOUBLE_EQ(v.hydroDMGpercent, 0);
+    ctx.weaponLv = 80;  // no row: 0
+    bonuses();
+    EXPECT_DOUBLE_EQ(v.physicalDMGpercent, 0);
 }
 
 }  // namespace
