@@ -7,9 +7,13 @@
 
 #include "buildcalc/stages.h"
 #include "calculator/global_state.h"
+#include "characters/character_manager.h"
+#include "utils/errors.h"
+#include "utils/log.h"
 #include "variables/build_variables.h"
 #include "variables/level_tables.h"
 #include "variables/talent_tables.h"
+#include "weapons/weapon_manager.h"
 
 namespace qm {
 
@@ -32,7 +36,25 @@ struct CatalogueStats {
     int weaponEm = 0;
 };
 
-CatalogueStats catalogueStats(const BuildContext&, int) { return {}; }
+CatalogueStats catalogueStats(const BuildContext& ctx, int level) {
+    CatalogueStats s;
+    if (const Character* c = ctx.character) {
+        s.baseHp = c->getBaseHp(level);
+        s.baseDef = c->getBaseDef(level);
+        s.baseAtk = c->getBaseAtk(level);
+        s.atkPercent = c->getAtkPercent(level);
+        s.chargeEfficiency = c->getChargeEfficiency(level);
+    }
+    if (const Weapon* w = ctx.weapon) {
+        s.weaponAtk = w->getAtk(ctx.weaponLv);
+        s.weaponAtkPercent = w->getAtkPercent(ctx.weaponLv);
+        s.weaponHpPercent = w->getHpPercent(ctx.weaponLv);
+        s.weaponDefPercent = w->getDefPercent(ctx.weaponLv);
+        s.weaponChargeEfficiency = w->getChargeEfficiency(ctx.weaponLv);
+        s.weaponEm = w->getElementMastery(ctx.weaponLv);
+    }
+    return s;
+}
 
 int truncInt(double x) { return static_cast<int>(std::trunc(x)); }
 int roundInt(double x) { return static_cast<int>(std::round(x)); }  // halves away from zero
@@ -304,7 +326,30 @@ void atk(const Inputs& in) {
 
 }  // namespace
 
-BuildContext makeBuildContext() { return {}; }
+BuildContext makeBuildContext() {
+    const GlobalState& gs = GlobalState::instance();
+    BuildContext ctx;
+    // The state can carry an id the catalogue lacks (a pasted build, a failed detail load): the
+    // run then goes on with an entry without level rows, so no result is left from an older run.
+    try {
+        ctx.characterEntry = CharacterManager::getCharacter(gs.currentCharacter());
+    } catch (const LookupError&) {
+        logger().e("buildcalc: no character " + gs.currentCharacter() + " in the catalogue");
+        ctx.characterEntry = std::make_shared<const Character>(Character::getEmptyDiyCharacter());
+    }
+    try {
+        ctx.weaponEntry = WeaponManager::getWeapon(gs.weaponSelect());
+    } catch (const LookupError&) {
+        logger().e("buildcalc: no weapon " + gs.weaponSelect() + " in the catalogue");
+        ctx.weaponEntry = WeaponManager::_getDiyWeapon(WeaponType::diy);
+    }
+    ctx.character = ctx.characterEntry.get();
+    ctx.weapon = ctx.weaponEntry.get();
+    ctx.weaponId = ctx.weapon->entity.id;
+    ctx.weaponLv = gs.weaponLv();
+    ctx.r = std::clamp(gs.weaponRef(), 1, 5);
+    return ctx;
+}
 
 void baseAttributesStage(const BuildContext& ctx) {
     const GlobalState& gs = GlobalState::instance();

@@ -4,6 +4,7 @@
 
 #include "fresh_build_fixture.h"
 #include "buildcalc/stages.h"
+#include "characters/character.h"
 #include "variables/build_variables.h"
 
 namespace qm {
@@ -15,10 +16,18 @@ class BaseAttributesTest : public FreshBuildTest {
 protected:
     void run(const std::string& weaponId = "diy", int r = 1) {
         BuildContext ctx;
+        ctx.character = character_.get();
         ctx.weaponId = weaponId;
         ctx.r = r;
         baseAttributesStage(ctx);
     }
+    // A catalogue character with these base stats at the build's level 80.
+    void character(double hp, double def) {
+        const Json row{{"level", "80"}, {"base_hp", hp}, {"base_defense", def}};
+        character_ = std::make_shared<const Character>(
+            Character::fromJson(Json{{"id", "1"}, {"leveldata", Json::array({row})}}, 0, false, true));
+    }
+    std::shared_ptr<const Character> character_;
     void manualBaseAtk(int atk) {
         v.manualbasicatkOn = true;
         v.manualbasicatk = atk;
@@ -207,6 +216,80 @@ TEST_F(BaseAttributesTest, HuTaoParamitaIsCapped) {
     manualBaseAtk(50);  // capped at four times base ATK
     run();
     EXPECT_DOUBLE_EQ(v.bonusATK, 311 + 23 + 200);
+}
+
+// HP terms on a base HP of 1000 (the flower's 4780 aside).
+TEST_F(BaseAttributesTest, HpTerms) {
+    struct Case {
+        const char* what;
+        std::string weapon;
+        std::function<void(BuildVariables&, GlobalState&)> set;
+        double bonus;
+    };
+    const auto none = [](BuildVariables&, GlobalState&) {};
+    const auto ayato = [](int stacks) {
+        return [stacks](BuildVariables& v, GlobalState&) {
+            v.currentcharacter = "10000066";
+            v.ayatoc2On = true;
+            v.ayatonamisenstack = stacks;
+        };
+    };
+    const auto yelan = [](int party) {
+        return [party](BuildVariables& v, GlobalState&) {
+            v.currentcharacter = "10000060";
+            v.yelanpartynum = party;
+        };
+    };
+    const Case cases[] = {
+        {"nothing", "diy", none, 0},
+        {"sub-stat percent truncated after scaling", "diy",
+         [](BuildVariables&, GlobalState& gs) {
+             gs.setArtifactAttrOn(ArtifactType::plume, ArtifactAttr::hpPercent, true);
+             gs.setArtifactAttrValue(ArtifactType::plume, ArtifactAttr::hpPercent, 4.66);
+         },
+         46},
+        {"ayato c2 at 2 stacks", "diy", ayato(2), 0},
+        {"ayato c2 at 3 stacks", "diy", ayato(3), 500},
+        {"yelan, 1 element", "diy", yelan(1), 60},
+        {"yelan, 2 elements", "diy", yelan(2), 120},
+        {"yelan, 3 elements", "diy", yelan(3), 180},
+        {"yelan, 4 elements", "diy", yelan(4), 300},
+        {"homa", "13501", none, 200},
+        {"khaj", "11511", none, 200},
+        {"a weapon's HP needs its weapon", "diy", [](BuildVariables& v, GlobalState&) { v.reedseahpOn = true; }, 0},
+        {"furina c2 only for furina", "diy", [](BuildVariables& v, GlobalState&) { v.furinac2On = true; }, 0},
+        {"furina c2, 400 over the limit", "diy",
+         [](BuildVariables& v, GlobalState&) {
+             v.currentcharacter = "10000089";
+             v.furinac2On = true;
+         },
+         1400},
+    };
+    character(1000, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        c.set(v, gs);
+        run(c.weapon);
+        EXPECT_EQ(v.baseHP, 1000);
+        EXPECT_NEAR(v.bonusHP - 4780, c.bonus, 1e-9);
+        EXPECT_DOUBLE_EQ(v.totalHP, 1000 + v.bonusHP);
+    }
+}
+
+TEST_F(BaseAttributesTest, EulasGrimheartDefCountsOnlyForEula) {
+    character(0, 1000);
+    v.eulagrimheart2On = true;
+    v.eulagrimheartstack = 2;
+    run();
+    EXPECT_DOUBLE_EQ(v.totalDEF, 1000);
+    v.currentcharacter = "10000051";
+    run();
+    EXPECT_DOUBLE_EQ(v.totalDEF, 1600);
+    v.goroue1On = true;
+    v.gorouelv = 0;  // outside the table: level 1's 206
+    run();
+    EXPECT_DOUBLE_EQ(v.totalDEF, 1806);
 }
 
 TEST_F(BaseAttributesTest, ArtifactPercentsAreTruncatedAfterScaling) {
