@@ -5,6 +5,7 @@
 
 #include "utils/asset_text.h"
 #include "utils/log.h"
+#include "utils/text_helpers.h"
 
 namespace qm::app {
 
@@ -26,6 +27,14 @@ AppSettings defaults() {
 AppSettings& current() {
     static AppSettings s = defaults();
     return s;
+}
+
+// The core builds remote picture addresses from these.
+void publish(const AppSettings& s) {
+    qm::WikiImageHosts hosts;
+    hosts.international = s.wikiImageHost.toStdString();
+    hosts.china = s.wikiImageHostCn.toStdString();
+    qm::setWikiImageHosts(hosts);
 }
 
 struct Field {
@@ -55,7 +64,10 @@ QString withoutTrailingSlash(QString url) {
 
 const AppSettings& appSettings() { return current(); }
 
-void setAppSettings(const AppSettings& settings) { current() = settings; }
+void setAppSettings(const AppSettings& settings) {
+    current() = settings;
+    publish(settings);
+}
 
 const AppSettings& loadAppSettings(const QString& settingsFile) {
     AppSettings s = defaults();
@@ -80,7 +92,7 @@ const AppSettings& loadAppSettings(const QString& settingsFile) {
     for (QString* host : {&s.wikiImageHost, &s.wikiImageHostCn})
         if (!host->isEmpty() && !host->endsWith('/')) host->append('/');
 
-    current() = s;
+    setAppSettings(s);
     return current();
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "calculator/global_state.h"
+#include "calculator/saved_build.h"
 
 namespace qm::app {
 
@@ -17,7 +18,7 @@ std::vector<LoadStep> initDataSteps() {
     };
 }
 
-std::string exportBuildText() { throw std::runtime_error("exportdata is not available"); }
+std::string exportBuildText() { return qm::exportdata().dump(); }
 
 std::string characterIdOf(const std::string& idOrShortName) { return idOrShortName; }
 

@@ -8,9 +8,9 @@
 #include <QStyle>
 
 #include "calculator/global_state.h"
-#include "platform/app_settings.h"
 #include "platform/http_client.h"
 #include "utils/asset_text.h"
+#include "utils/text_helpers.h"
 
 namespace qm::app {
 
@@ -42,14 +42,9 @@ QImage fitted(const QImage& img, const QSize& size, const ImageOptions& o) {
 
 }  // namespace
 
-QString getUrlEndpoint() {
-    const auto& s = appSettings();
-    return qm::GlobalState::instance().cnMode() ? s.wikiImageHostCn : s.wikiImageHost;
-}
-
 QUrl remoteImageUrl(const QString& path) {
     if (path.startsWith("http://") || path.startsWith("https://")) return QUrl(path);
-    return QUrl(getUrlEndpoint() + path);
+    return QUrl(QString::fromStdString(qm::getUrlEndpoint()) + path);
 }
 
 QImage loadBundleImage(const QString& path) {

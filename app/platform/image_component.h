@@ -2,8 +2,8 @@
 // Images of catalogue items (getImageComponent).
 //
 // A path is an asset of the bundle ("images/....png") or, with `remote`, a picture of the wiki
-// image site (a relative path is appended to getUrlEndpoint(), which the data-source switch
-// chooses). Game pictures are not shipped, so a picture the bundle lacks is drawn as a clean
+// image site (a relative path is appended to the wiki base address, which the data-source
+// switch chooses). Game pictures are not shipped, so a picture the bundle lacks is drawn as a clean
 // placeholder from what the caller knows of the item: its element colour, the initial of its
 // name and its weapon type. An empty path gives a transparent image.
 #include <QImage>
@@ -33,10 +33,9 @@ struct PlaceholderSpec {
     QString weaponType;                             // "sword", "bow", ... drawn small; may be empty
 };
 
-// Base address of the wiki image site ("…/"): the China mirror while GlobalState::cnMode is on.
-QString getUrlEndpoint();
-// The address of a remote picture: an "http://" or "https://" path unchanged, else the base
-// address followed by the path as it is (a leading "/" gives two slashes after the host).
+// The address of a remote picture: an "http://" or "https://" path unchanged, else the wiki
+// image base address (qm::getUrlEndpoint: the China mirror while GlobalState::cnMode is on)
+// followed by the path as it is (a leading "/" gives two slashes after the host).
 QUrl remoteImageUrl(const QString& path);
 
 // The picture of `path` from the bundle, or a null image when the bundle lacks it.

@@ -117,6 +117,19 @@ TEST_F(HomePageTest, NoSavedBuildRestoresTheDefaultsAndTheAutoSaveWritesAfterwar
     EXPECT_EQ(prefs->getBuildText(prefkeys::savedstate), QString::fromStdString(exported));
 }
 
+TEST_F(HomePageTest, TheProgramsAutoSaveWritesTheSavedBuildJson) {
+    MyHomePage::Services services;
+    services.prefs = prefs.get();
+    services.autoSaveDelayMs = services.autoSavePeriodMs = 3'600'000;
+    MyHomePage page(services);
+    ASSERT_TRUE(waitRestored(page));
+    qm::GlobalState::instance().setLevel(73);
+    ASSERT_TRUE(page.autoSaveTick());
+    const auto saved = nlohmann::json::parse(prefs->getBuildText(prefkeys::savedstate).value_or("").toStdString());
+    EXPECT_EQ(saved.value("character", ""), "10000037");
+    EXPECT_EQ(saved.value("level", 0), 73);
+}
+
 TEST_F(HomePageTest, ASavedBuildSetsCharacterAndWeaponThenGoesToTheBuffPanelAsAMap) {
     prefs->setBuildText(prefkeys::savedstate, R"({"character":"10000030","weapon":"13501","level":70})");
     nlohmann::json applied;
