@@ -4,6 +4,7 @@
 #include "my_app.h"
 #include "platform/app_settings.h"
 #include "platform/bundle.h"
+#include "platform/core_link.h"
 #include "platform/localization.h"
 #include "platform/startup_clock.h"
 #include "platform/theme.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Quillmark");
     qm::app::locateBundle();
     qm::app::loadAppSettings();
+    qm::app::installBackgroundScheduler();
     qm::app::Localization::instance().init();
     qm::app::ThemeSwitcher::instance().init();
 

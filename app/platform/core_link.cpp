@@ -1,37 +1,65 @@
 #include "platform/core_link.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <stdexcept>
 
 #include "calculator/global_state.h"
 #include "calculator/saved_build.h"
+#include "characters/character_manager.h"
+#include "utils/background_tasks.h"
+#include "utils/log.h"
+#include "weapons/weapon_manager.h"
 
 namespace qm::app {
 
-std::vector<LoadStep> initDataSteps() {
-    auto& gs = qm::GlobalState::instance();
-    return {
-        {"reset", [&gs] { gs.setLoaded(); }},
-        {"characters", [&gs] { gs.setCharacterLoaded(true); }},
-        {"weapons", [&gs] { gs.setWeaponLoaded(true); }},
-        {"artifacts", [&gs] { gs.setArtifactLoaded(true); }},
-        {"buffs", [&gs] { gs.notifyListeners(); }},
-    };
+void installBackgroundScheduler() {
+    qm::setBackgroundScheduler([](qm::BackgroundTask task) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [task = std::move(task)] {
+            try {
+                task();
+            } catch (const std::exception& e) {
+                qm::logger().e(std::string("background task failed: ") + e.what());
+            }
+        });
+    });
 }
 
 std::string exportBuildText() { return qm::exportdata().dump(); }
 
-std::string characterIdOf(const std::string& idOrShortName) { return idOrShortName; }
+std::string characterIdOf(const std::string& idOrShortName) {
+    return qm::CharacterManager::getCharacter(idOrShortName)->entity.id;
+}
 
-std::string weaponIdOf(const std::string& idOrShortName) { return idOrShortName; }
+std::string weaponIdOf(const std::string& idOrShortName) {
+    const qm::WeaponRef weapon = qm::WeaponManager::getWeapon(idOrShortName);
+    // The user-defined weapons share the catalogue id "diy"; the type word tells them apart.
+    return weapon->entity.id == "diy" ? idOrShortName : weapon->entity.id;
+}
 
-std::string defaultWeaponOf(const std::string&) { return qm::GlobalState::instance().weaponSelect(); }
+std::string defaultWeaponOf(const std::string& characterId) {
+    return qm::CharacterManager::getCharacter(characterId)->defaultWeapon;
+}
 
-void loadCharacterDetail(const std::string&) {}
+void loadCharacterDetail(const std::string& characterId) {
+    qm::CharacterManager::loadFromRemote(qm::CharacterManager::getCharacter(characterId));
+}
 
-void loadWeaponDetail(const std::string&) {}
+void loadWeaponDetail(const std::string& weaponId) {
+    if (weaponId.empty()) return;
+    qm::WeaponManager::loadFromRemote(qm::WeaponManager::getWeapon(weaponId));
+}
 
-void applySavedBuild(const nlohmann::json&) { throw std::runtime_error("applying a build is not available"); }
+void checkBuildJson(const nlohmann::json&) {}
 
-QString characterName(const std::string&, const QString&) { return {}; }
+void applyBuildJson(const nlohmann::json&) { throw std::runtime_error("applying a build is not available"); }
+
+QString characterName(const std::string& characterId, const QString& languageCode) {
+    try {
+        return QString::fromStdString(qm::CharacterManager::getCharacter(characterId)->getName(languageCode.toStdString()));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 }  // namespace qm::app

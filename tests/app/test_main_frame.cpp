@@ -3,6 +3,7 @@
 #include <QScrollArea>
 
 #include "app/app_test_support.h"
+#include "calculator/init_data.h"
 #include "components/custom_gesture_detector/custom_gesture_detector.h"
 #include "components/main_frame/main_frame.h"
 #include "components/main_frame/panel_placeholder.h"
@@ -89,11 +90,15 @@ TEST_F(MainFrameTest, At1200PxFourStandInARowAtTheirNaturalHeights) {
     EXPECT_LT(frame->columns()[0]->height(), 800);  // natural heights below 1200 px
 }
 
-TEST_F(MainFrameTest, AppBarShowsTheTranslatedTitleAndTheVersionBadge) {
-    loadAll();
+TEST_F(MainFrameTest, AppBarShowsTheTranslatedTitleAndABadgeThatFollowsTheCharacter) {
+    qm::initData();  // the committed catalogues
+    ASSERT_FALSE(frame->isLoading());
     EXPECT_EQ(frame->titleText(), "Quillmark Calculator");
-    EXPECT_TRUE(frame->badgeText().startsWith("ver "));
-    EXPECT_TRUE(frame->badgeText().endsWith("3.6"));
+    EXPECT_EQ(frame->badgeText(), "ver Ganyu3.6");
+    qm::GlobalState::instance().setCurrentCharacter("10000030");
+    EXPECT_EQ(frame->badgeText(), "ver Zhongli3.6");
+    Localization::instance().setLanguage("zh");
+    EXPECT_EQ(frame->badgeText(), "ver 钟离3.6");
     Localization::instance().setLanguage("ja");
     EXPECT_EQ(frame->titleText(), "Quillmark 計算ツール");
     Localization::instance().setLanguage("en");

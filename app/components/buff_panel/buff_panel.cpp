@@ -31,7 +31,7 @@ void BuffPanel::setBuild(const QString& code, const nlohmann::json* data) {
         testApplier()(*data);
         return;
     }
-    applySavedBuild(*data);
+    applyBuildJson(*data);
 }
 
 }  // namespace qm::app

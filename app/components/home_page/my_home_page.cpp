@@ -73,7 +73,7 @@ void MyHomePage::initState() {
 
 void MyHomePage::init() {
     fetchserverversion();
-    steps_ = services_.loadSteps ? services_.loadSteps() : std::vector<LoadStep>{};
+    steps_ = services_.loadSteps ? services_.loadSteps() : std::vector<qm::InitDataStep>{};
     nextStep_ = 0;
     // The first step runs after the window has drawn its progress indicator.
     QTimer::singleShot(0, this, &MyHomePage::runNextLoadStep);
@@ -81,7 +81,7 @@ void MyHomePage::init() {
 
 void MyHomePage::runNextLoadStep() {
     if (nextStep_ < steps_.size()) {
-        const LoadStep& step = steps_[nextStep_++];
+        const qm::InitDataStep& step = steps_[nextStep_++];
         try {
             step.run();
         } catch (const std::exception& e) {
@@ -140,6 +140,8 @@ void MyHomePage::fetchsavedstate() {
             throw std::runtime_error("\"character\" is not a text");
         if (!map.contains("weapon") || !map["weapon"].is_string())
             throw std::runtime_error("\"weapon\" is not a text");
+        // The whole build is checked before anything of it is set.
+        checkBuildJson(map);
         const std::string characterId = characterIdOf(map["character"].get<std::string>());
         const std::string weaponId = weaponIdOf(map["weapon"].get<std::string>());
         loadCharacterDetail(characterId);

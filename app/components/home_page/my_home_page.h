@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/init_data.h"
 #include "platform/core_link.h"
 
 class QTimer;
@@ -38,7 +39,7 @@ public:
 
     // What the page uses of the core and the platform; tests replace parts of it.
     struct Services {
-        std::function<std::vector<LoadStep>()> loadSteps = initDataSteps;
+        std::function<std::vector<qm::InitDataStep>()> loadSteps = qm::initDataSteps;
         std::function<std::string()> exportBuild = exportBuildText;
         Preferences* prefs = nullptr;  // default: the program's store
         HttpClient* http = nullptr;    // default: the program's client
@@ -89,7 +90,7 @@ private:
 
     Services services_;
     MainFrame* mainFrame_ = nullptr;
-    std::vector<LoadStep> steps_;
+    std::vector<qm::InitDataStep> steps_;
     std::size_t nextStep_ = 0;
     bool loaded_ = false;
     RestoreState restoreState_ = RestoreState::pending;
