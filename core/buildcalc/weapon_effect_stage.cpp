@@ -5,6 +5,7 @@
 
 #include "buildcalc/stages.h"
 #include "calculator/global_state.h"
+#include "utils/calc_dmg.h"
 #include "variables/build_variables.h"
 
 namespace qm {
@@ -45,19 +46,18 @@ void weaponEffectStage(const BuildContext& ctx) {
     BuildVariables& v = vars();
     const GlobalState& gs = GlobalState::instance();
     const double r = ctx.r;
-    const double level = gs.level();
-    const double defFactor =
-        (level + 100) / ((1 - v.defReduction / 100.0) * (gs.enemyLevel() + 100) + 100 + level);
-    // A CRIT Rate of 100 or more counts as exactly 100; there is no lower limit.
-    const double critRate = v.totalCRpercent >= 100 ? 100.0 : v.totalCRpercent;
+    // The same clamped DEF factor and crit expectation as every other hit, so a reduction of 100 %
+    // or more, or a negative CRIT Rate, never gives a division by zero or a loss from crits.
+    const double def = defFactor(gs.level(), gs.enemyLevel(), v.defReduction, 0.0);
+    const double expFactor = expectedCritFactor(v.totalCRpercent, v.totalCDpercent);
 
     for (const WeaponEffect& e : kEffects) {
         if (!e.weaponId.empty() && ctx.weaponId != e.weaponId) continue;
         const double k = (e.kPerRef * r + e.kBase) / 100;
         const double bonus = 1 + v.physicalDMGpercent / 100 + v.allDMGpercent / 100 - (e.adjPerRef * r + e.adjBase) / 100;
-        v.*e.crit = v.totalATK * k * (1 + v.totalCDpercent / 100) * bonus * defFactor * v.physicalRESmultiplier;
-        v.*e.nc = v.totalATK * k * bonus * defFactor * v.physicalRESmultiplier;
-        v.*e.exp = v.*e.nc * (1 + (v.totalCDpercent / 100) * critRate / 100);
+        v.*e.crit = v.totalATK * k * (1 + v.totalCDpercent / 100) * bonus * def * v.physicalRESmultiplier;
+        v.*e.nc = v.totalATK * k * bonus * def * v.physicalRESmultiplier;
+        v.*e.exp = v.*e.nc * expFactor;
     }
 }
 

@@ -93,11 +93,12 @@ TEST_F(WeaponEffectStageTest, GatedEffectsKeepTheirValuesWithAnotherWeapon) {
     EXPECT_NEAR(vars().skywardharpDMGnc, 585 * 1.25, 1e-9);  // every run
 }
 
-TEST_F(WeaponEffectStageTest, ExpectedValueFollowsCritRateWithoutLowerLimit) {
+TEST_F(WeaponEffectStageTest, ExpectedValueUsesACritRateClampedToZeroToHundred) {
     struct Case {
         double cr, cd, expOverNc;
     };
-    const Case cases[] = {{130, 150, 2.5}, {100, 150, 2.5}, {0, 150, 1.0}, {-20, 150, 0.7}, {20, 50, 1.1}};
+    // A negative rate (a debuff larger than the build's rate) never makes crits a loss.
+    const Case cases[] = {{130, 150, 2.5}, {100, 150, 2.5}, {0, 150, 1.0}, {-20, 150, 1.0}, {20, 50, 1.1}};
     for (const Case& c : cases) {
         vars().totalCRpercent = c.cr;
         vars().totalCDpercent = c.cd;
@@ -108,6 +109,10 @@ TEST_F(WeaponEffectStageTest, ExpectedValueFollowsCritRateWithoutLowerLimit) {
 
 TEST_F(WeaponEffectStageTest, DefenceFactor) {
     vars().defReduction = 100;  // the enemy's DEF no longer counts: factor 1
+    weaponEffectStage(weapon("15502", 1));
+    EXPECT_NEAR(vars().skywardharpDMGnc, 1170 * 1.25, 1e-9);
+
+    vars().defReduction = 250;  // more than all of it: still factor 1, no negative or infinite damage
     weaponEffectStage(weapon("15502", 1));
     EXPECT_NEAR(vars().skywardharpDMGnc, 1170 * 1.25, 1e-9);
 
