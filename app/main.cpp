@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "calculator/global_state.h"
 #include "my_app.h"
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
     qm::app::ThemeSwitcher::instance().init();
 
     qm::app::MyApp window;
-    window.resize(1400, 1000);
+    // 1400 x 1000, or the screen's room when it is smaller.
+    QSize size(1400, 1000);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableGeometry().size());
+    window.resize(size);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,11 @@
 // The home page's start-up: version and notices, hit counter, restore and auto-save.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
 #include "app/app_test_support.h"
+#include "components/main_frame/panel_placeholder.h"
 #include "app/fake_http_server.h"
 #include "components/buff_panel/buff_panel.h"
 #include "components/home_page/my_home_page.h"
@@ -181,6 +187,29 @@ TEST_F(HomePageTest, AFailedRestoreKeepsTheStoredBuildUntilTheUserChangesTheBuil
             << c.what;
         EXPECT_EQ(prefs->getBuildText(prefkeys::savedstateRejected), c.stored) << c.what;
     }
+}
+
+TEST_F(HomePageTest, ATapOutsideAnInputFieldTakesTheFocusAway) {
+    auto page = makePage();
+    ASSERT_TRUE(waitRestored(*page));
+    auto* panel = qobject_cast<PanelPlaceholder*>(page->mainFrame()->columns()[0]);
+    ASSERT_NE(panel, nullptr);
+    auto* field = new QLineEdit(panel);
+    panel->body()->addWidget(field);
+    page->resize(1400, 1000);
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    field->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return field->hasFocus(); }, 1000));
+    const auto press = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    press(field);  // a tap in the field keeps it
+    EXPECT_TRUE(field->hasFocus());
+    press(panel);
+    EXPECT_FALSE(field->hasFocus());
 }
 
 }  // namespace

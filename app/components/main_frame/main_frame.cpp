@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -160,6 +161,8 @@ MainFrame::MainFrame(std::function<void()> onImportUid, QWidget* parent)
     grid_->setSpacing(8);
     grid_->setContentsMargins(4, 8, 4, 8);
     scrollController_->setWidget(gridHost_);
+    // Touch drags scroll the body; mouse drags over it stay the swipe detector's and the text's.
+    QScroller::grabGesture(scrollController_->viewport(), QScroller::TouchGesture);
     pageCol->addWidget(scrollController_, 1);
     appBar_->raise();
     connect(scrollController_->verticalScrollBar(), &QScrollBar::valueChanged, this,
