@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScrollArea>
 
+#include "platform/bottom_messages.h"
 #include "platform/theme.h"
 
 namespace qm::app {
@@ -26,6 +27,9 @@ FloatingAction::FloatingAction(QScrollArea* scrollController, std::function<void
     connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &FloatingAction::restyle);
     restyle();
     if (parent) parent->installEventFilter(this);
+    // Stay above a bottom message, as it covers the bottom edge.
+    connect(&messages(), &BottomMessages::messageShown, this, &FloatingAction::place);
+    connect(&messages(), &BottomMessages::messageHidden, this, &FloatingAction::place, Qt::QueuedConnection);
     place();
 }
 
@@ -38,7 +42,13 @@ void FloatingAction::restyle() {
 
 void FloatingAction::place() {
     if (!parentWidget()) return;
-    move(parentWidget()->width() - width() - 24, parentWidget()->height() - height() - 24);
+    int bottom = parentWidget()->height();
+    if (QWidget* bar = messages().bar(); bar && bar->isVisible() && bar->window() == window()) {
+        const QPoint barTop = bar->mapToGlobal(QPoint(0, 0));
+        const QPoint ownBottom = parentWidget()->mapToGlobal(QPoint(0, parentWidget()->height()));
+        if (barTop.y() < ownBottom.y()) bottom -= ownBottom.y() - barTop.y();
+    }
+    move(parentWidget()->width() - width() - 24, bottom - height() - 24);
     raise();
 }
 

@@ -149,6 +149,9 @@ void MyHomePage::fetchsavedstate() {
         gs.setCurrentCharacter(characterId);
         gs.setWeaponSelect(weaponId);
         if (auto* buffPanel = panelAs<BuffPanel>(PanelKey::buffPanel)) buffPanel->setBuild(QString(), &map);
+    } catch (const nlohmann::json::parse_error&) {
+        restoreFailed(text, QStringLiteral("not valid JSON"));
+        return;
     } catch (const std::exception& e) {
         restoreFailed(text, QString::fromStdString(e.what()));
         return;
