@@ -105,12 +105,12 @@ void GlobalState::setArtifactMainAttr(ArtifactType slot, ArtifactAttr attr) {
 }
 
 void GlobalState::setArtifactLevel(ArtifactType slot, int level) {
-    artifacts_[idx(slot)].level = level;
+    artifacts_[idx(slot)].level = std::clamp(level, 1, 20);
     notifyListeners();
 }
 
 void GlobalState::setArtifactStar(ArtifactType slot, int star) {
-    artifacts_[idx(slot)].star = star;
+    artifacts_[idx(slot)].star = std::clamp(star, 4, 5);
     notifyListeners();
 }
 

@@ -4,6 +4,7 @@
 // scales. Every setter stores and notifies (even an equal value); listeners run synchronously in
 // registration order, and the first one, registered by the constructor, runs buildcalc once the
 // three catalogues are loaded.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -42,24 +43,26 @@ public:
     // All three loaded flags false, one notification.
     void setLoaded();
 
+    // Levels, talent levels, constellation, weapon level and refinement are clamped to their
+    // ranges (1-90, 1-15, 0-6, 1-90, 1-5): a value outside them has no row in any table.
     const std::string& currentCharacter() const { return currentCharacter_; }
     void setCurrentCharacter(std::string v) { store(currentCharacter_, std::move(v)); }
     int level() const { return level_; }
-    void setLevel(int v) { store(level_, v); }
+    void setLevel(int v) { store(level_, std::clamp(v, 1, 90)); }
     int natkLv() const { return natkLv_; }
-    void setNatkLv(int v) { store(natkLv_, v); }
+    void setNatkLv(int v) { store(natkLv_, std::clamp(v, 1, 15)); }
     int eskillLv() const { return eskillLv_; }
-    void setEskillLv(int v) { store(eskillLv_, v); }
+    void setEskillLv(int v) { store(eskillLv_, std::clamp(v, 1, 15)); }
     int eburstLv() const { return eburstLv_; }
-    void setEburstLv(int v) { store(eburstLv_, v); }
+    void setEburstLv(int v) { store(eburstLv_, std::clamp(v, 1, 15)); }
     int cons() const { return cons_; }
-    void setCons(int v) { store(cons_, v); }
+    void setCons(int v) { store(cons_, std::clamp(v, 0, 6)); }
     const std::string& weaponSelect() const { return weaponSelect_; }
     void setWeaponSelect(std::string v) { store(weaponSelect_, std::move(v)); }
     int weaponLv() const { return weaponLv_; }
-    void setWeaponLv(int v) { store(weaponLv_, v); }
+    void setWeaponLv(int v) { store(weaponLv_, std::clamp(v, 1, 90)); }
     int weaponRef() const { return weaponRef_; }
-    void setWeaponRef(int v) { store(weaponRef_, v); }
+    void setWeaponRef(int v) { store(weaponRef_, std::clamp(v, 1, 5)); }
     const std::string& artifactSetA() const { return artifactSetA_; }
     void setArtifactSetA(std::string v) { store(artifactSetA_, std::move(v)); }
     const std::string& artifactSetB() const { return artifactSetB_; }
@@ -82,6 +85,7 @@ public:
     int getArtifactLevel(ArtifactType slot) const { return artifacts_[idx(slot)].level; }
     int getArtifactStar(ArtifactType slot) const { return artifacts_[idx(slot)].star; }
     void setArtifactMainAttr(ArtifactType slot, ArtifactAttr attr);
+    // Clamped to 1-20 and to the rarities of the main-stat table, 4-5.
     void setArtifactLevel(ArtifactType slot, int level);
     void setArtifactStar(ArtifactType slot, int star);
     void setArtifactAttrValue(ArtifactType slot, ArtifactAttr attr, double value);

@@ -132,5 +132,48 @@ TEST_F(GlobalStateTest, SetLoadedClearsAllFlagsWithOneNotification) {
     EXPECT_FALSE(gs.characterLoaded() || gs.weaponLoaded() || gs.artifactLoaded());
 }
 
+TEST_F(GlobalStateTest, LevelsRefinementsAndRaritiesAreClampedToTheirRanges) {
+    using Set = void (GlobalState::*)(int);
+    using Get = int (GlobalState::*)() const;
+    struct Case {
+        const char* name;
+        Set set;
+        Get get;
+        int low, high;
+    };
+    const Case cases[] = {
+        {"level", &GlobalState::setLevel, &GlobalState::level, 1, 90},
+        {"natkLv", &GlobalState::setNatkLv, &GlobalState::natkLv, 1, 15},
+        {"eskillLv", &GlobalState::setEskillLv, &GlobalState::eskillLv, 1, 15},
+        {"eburstLv", &GlobalState::setEburstLv, &GlobalState::eburstLv, 1, 15},
+        {"cons", &GlobalState::setCons, &GlobalState::cons, 0, 6},
+        {"weaponLv", &GlobalState::setWeaponLv, &GlobalState::weaponLv, 1, 90},
+        {"weaponRef", &GlobalState::setWeaponRef, &GlobalState::weaponRef, 1, 5},
+    };
+    int calls = 0;
+    gs.addListener([&] { ++calls; });
+    for (const Case& c : cases) {
+        (gs.*c.set)(c.low - 1);
+        EXPECT_EQ((gs.*c.get)(), c.low) << c.name;
+        (gs.*c.set)(c.high + 100);
+        EXPECT_EQ((gs.*c.get)(), c.high) << c.name;
+        (gs.*c.set)(c.high - 1);  // inside the range: unchanged, also between slider stops
+        EXPECT_EQ((gs.*c.get)(), c.high - 1) << c.name;
+    }
+    EXPECT_EQ(calls, 3 * static_cast<int>(std::size(cases)));  // clamped values still notify
+
+    gs.setArtifactLevel(ArtifactType::goblet, 0);
+    EXPECT_EQ(gs.getArtifactLevel(ArtifactType::goblet), 1);
+    gs.setArtifactLevel(ArtifactType::goblet, 21);
+    EXPECT_EQ(gs.getArtifactLevel(ArtifactType::goblet), 20);
+    gs.setArtifactLevel(ArtifactType::goblet, 17);  // between table columns: kept
+    EXPECT_EQ(gs.getArtifactLevel(ArtifactType::goblet), 17);
+    gs.setArtifactStar(ArtifactType::goblet, 3);
+    EXPECT_EQ(gs.getArtifactStar(ArtifactType::goblet), 4);
+    gs.setArtifactStar(ArtifactType::goblet, 6);
+    EXPECT_EQ(gs.getArtifactStar(ArtifactType::goblet), 5);
+    EXPECT_NO_THROW(gs.getSumMainArtifactAttrValue(ArtifactAttr::cryoDmg));
+}
+
 }  // namespace
 }  // namespace qm
