@@ -40,14 +40,21 @@ SavedKey stateString(std::string name, std::string S::*field,
                     if (std::string problem = check(s); !problem.empty()) return problem;
                 b.*field = s;
                 return std::string();
-            }};
+            },
+            nullptr};
 }
 
 SavedKey stateInt(std::string name, int S::*field, IntRange range, WhenMissing missing = WhenMissing::required,
                   json initial = nullptr) {
     return {std::move(name), SavedKind::integer, missing, std::move(initial),
             [field](const S& b) { return json(b.*field); },
-            [field, range](S& b, const json& v) { return storeInt(b.*field, v, range); }};
+            [field, range](S& b, const json& v) { return storeInt(b.*field, v, range); },
+            nullptr};
+}
+
+template <typename T>
+std::function<void(const V&, V&)> copyOf(T V::*field) {
+    return [field](const V& from, V& to) { to.*field = from.*field; };
 }
 
 SavedKey buffBool(std::string name, bool V::*field, WhenMissing missing = WhenMissing::keepCurrent) {
@@ -56,14 +63,16 @@ SavedKey buffBool(std::string name, bool V::*field, WhenMissing missing = WhenMi
             [field](S& b, const json& v) {
                 b.variables.*field = v.get<bool>();
                 return std::string();
-            }};
+            },
+            copyOf(field)};
 }
 
 SavedKey buffInt(std::string name, int V::*field, IntRange range = {},
                  WhenMissing missing = WhenMissing::keepCurrent) {
     return {std::move(name), SavedKind::integer, missing, json(BuildVariables{}.*field),
             [field](const S& b) { return json(b.variables.*field); },
-            [field, range](S& b, const json& v) { return storeInt(b.variables.*field, v, range); }};
+            [field, range](S& b, const json& v) { return storeInt(b.variables.*field, v, range); },
+            copyOf(field)};
 }
 
 SavedKey buffNumber(std::string name, double V::*field) {
@@ -72,7 +81,8 @@ SavedKey buffNumber(std::string name, double V::*field) {
             [field](S& b, const json& v) {
                 b.variables.*field = v.get<double>();
                 return std::string();
-            }};
+            },
+            copyOf(field)};
 }
 
 std::string knownSet(const std::string& key) {
@@ -97,7 +107,8 @@ void addArtifactKeys(std::vector<SavedKey>& keys) {
                             if (star != 4 && star != 5) return std::to_string(star) + " is no rarity (4 or 5)";
                             b.artifacts[slot].star = static_cast<int>(star);
                             return std::string();
-                        }});
+                        },
+                        nullptr});
         keys.push_back({letter + "lv", SavedKind::integer, WhenMissing::required, nullptr,
                         [slot](const S& b) { return json(b.artifacts[slot].level); },
                         [slot](S& b, const json& v) {
@@ -106,7 +117,8 @@ void addArtifactKeys(std::vector<SavedKey>& keys) {
                                 return std::to_string(lv) + " is no artifact level (1, 4, 8, 12, 16 or 20)";
                             b.artifacts[slot].level = static_cast<int>(lv);
                             return std::string();
-                        }});
+                        },
+                        nullptr});
 
         // Flower and plume have one possible main attribute; their key is written, not read.
         const bool fixedMain = ti.mainAttrs.size() == 1;
@@ -127,7 +139,8 @@ void addArtifactKeys(std::vector<SavedKey>& keys) {
                             if (!attr) return "\"" + name + "\" is no artifact attribute";
                             b.artifacts[slot].mainPropId = *attr;
                             return std::string();
-                        }});
+                        },
+                        nullptr});
 
         for (ArtifactAttr a : subArtifactAttrs()) {
             const std::string stem = "stat" + n + std::string(info(a).tag);
@@ -136,14 +149,16 @@ void addArtifactKeys(std::vector<SavedKey>& keys) {
                             [slot, a](S& b, const json& v) {
                                 b.artifacts[slot].setSecondary(a, v.get<bool>() ? 1 : 0, -1);
                                 return std::string();
-                            }});
+                            },
+                            nullptr});
             // A switched-off sub stat is written as 0; a negative value leaves the stored one.
             keys.push_back({stem, SavedKind::number, WhenMissing::required, nullptr,
                             [slot, a](const S& b) { return json(b.artifacts[slot].getAttrValue(a)); },
                             [slot, a](S& b, const json& v) {
                                 b.artifacts[slot].setSecondary(a, -1, v.get<double>());
                                 return std::string();
-                            }});
+                            },
+                            nullptr});
         }
     }
 }

@@ -65,6 +65,8 @@ struct SavedKey {
     // Stores a value already checked to be of `kind` (an integer arrives as a JSON integer);
     // returns what is wrong with it, or "" once stored.
     std::function<std::string(SavedBuild&, const nlohmann::json&)> read;
+    // For a saved build variable: copies it from one blackboard to another (applying a build).
+    std::function<void(const BuildVariables& from, BuildVariables& to)> copyVariable;
 };
 
 // The 216 keys of the format in their fixed order, then the five Xianyun keys.
