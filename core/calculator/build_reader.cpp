@@ -81,10 +81,10 @@ StagedBuild readSavedBuild(std::string_view text) {
     } catch (const json::exception& e) {
         throw SavedBuildError(std::string("Not a build: the text is not JSON (") + e.what() + ")");
     }
-    return readSavedBuild(object);
+    return readSavedBuildObject(object);
 }
 
-StagedBuild readSavedBuild(const json& object) {
+StagedBuild readSavedBuildObject(const json& object) {
     if (!object.is_object())
         throw SavedBuildError("Not a build: expected a JSON object, got " + std::string(object.type_name()));
 

@@ -47,7 +47,8 @@ struct StagedBuild {
 // Parses and checks a saved build against the current state (missing optional keys keep the
 // current values). Throws SavedBuildError; reads only.
 StagedBuild readSavedBuild(std::string_view text);
-StagedBuild readSavedBuild(const nlohmann::json& object);
+// The same for an object already decoded (its size is the caller's to bound).
+StagedBuild readSavedBuildObject(const nlohmann::json& object);
 
 // Writes a staged build into GlobalState and the build variables with one notification (whose
 // listener recomputes the build), after the weapon-effect reset and both set-flag updates.

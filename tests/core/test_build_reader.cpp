@@ -129,7 +129,7 @@ TEST_F(BuildReaderTest, OlderFormsAreAccepted) {
     vars().xianyunc2On = true;
     vars().xianyuntalent1count = 1;
 
-    const StagedBuild staged = readSavedBuild(b);
+    const StagedBuild staged = readSavedBuildObject(b);
     EXPECT_FALSE(staged.has("manualatk"));
     applySavedBuild(staged);
 
@@ -293,7 +293,7 @@ TEST_F(BuildReaderTest, MessageNamesTheFirstBadKeyAndCountsTheRest) {
     b["fstar"] = 1;
     b.erase("stat5def");
     try {
-        readSavedBuild(b);
+        readSavedBuildObject(b);
         FAIL() << "accepted";
     } catch (const SavedBuildError& e) {
         EXPECT_EQ(e.key(), "level");  // in the format's key order
@@ -305,7 +305,7 @@ TEST_F(BuildReaderTest, MessageNamesTheFirstBadKeyAndCountsTheRest) {
     b["weapon"] = "nothing";
     b["enemytype"] = 999;
     try {
-        readSavedBuild(b);
+        readSavedBuildObject(b);
         FAIL() << "accepted";
     } catch (const SavedBuildError& e) {
         EXPECT_EQ(std::string(e.what()), "Not a valid build: \"enemytype\": 999 is outside 1 to 186 (and 1 further problem)");

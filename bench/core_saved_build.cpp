@@ -1,0 +1,57 @@
+// The saved-build JSON: writing the current build (auto-save every 5 s), and reading and applying
+// a pasted build, whose one notification recomputes the build.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "calculator/build_reader.h"
+#include "calculator/global_state.h"
+#include "calculator/saved_build.h"
+#include "characters/character_manager.h"
+#include "utils/background_tasks.h"
+#include "utils/log.h"
+#include "weapons/weapon_manager.h"
+
+namespace {
+
+struct Catalogues {
+    Catalogues() : old(qm::logger().setSink([](const std::string&) {})) {
+        qm::CharacterManager::init();
+        qm::WeaponManager::init();
+        qm::runBackgroundTasks();
+    }
+    ~Catalogues() {
+        qm::runBackgroundTasks();
+        qm::CharacterManager::clearForTests();
+        qm::WeaponManager::clearForTests();
+        qm::logger().setSink(old);
+    }
+    qm::Logger::Sink old;
+};
+
+void BM_ExportdataText(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(qm::exportdata().dump());
+}
+BENCHMARK(BM_ExportdataText);
+
+void BM_ReadSavedBuild(benchmark::State& state) {
+    Catalogues catalogues;
+    const std::string text = qm::exportdata().dump();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::readSavedBuild(text));
+}
+BENCHMARK(BM_ReadSavedBuild);
+
+// Read, check and apply, with the recomputation that the notification runs.
+void BM_SetBuildWithRecomputation(benchmark::State& state) {
+    Catalogues catalogues;
+    qm::GlobalState& gs = qm::GlobalState::instance();
+    gs.setCharacterLoaded(true);
+    gs.setWeaponLoaded(true);
+    gs.setArtifactLoaded(true);
+    const std::string text = qm::exportdata().dump();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::setBuild(text));
+    gs.resetForTests();
+}
+BENCHMARK(BM_SetBuildWithRecomputation);
+
+}  // namespace
