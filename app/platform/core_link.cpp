@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "calculator/build_reader.h"
 #include "calculator/global_state.h"
 #include "calculator/saved_build.h"
 #include "characters/character_manager.h"
+#include "platform/theme.h"
 #include "utils/background_tasks.h"
 #include "utils/log.h"
 #include "weapons/weapon_manager.h"
@@ -50,9 +52,13 @@ void loadWeaponDetail(const std::string& weaponId) {
     qm::WeaponManager::loadFromRemote(qm::WeaponManager::getWeapon(weaponId));
 }
 
-void checkBuildJson(const nlohmann::json&) {}
+void checkBuildJson(const nlohmann::json& build) { qm::readSavedBuildObject(build); }
 
-void applyBuildJson(const nlohmann::json&) { throw std::runtime_error("applying a build is not available"); }
+void applyBuildJson(const nlohmann::json& build) {
+    const qm::StagedBuild staged = qm::readSavedBuildObject(build);
+    qm::applySavedBuild(staged);
+    ThemeSwitcher::instance().setTheme(qm::themeId(staged.characterElement));
+}
 
 QString characterName(const std::string& characterId, const QString& languageCode) {
     try {

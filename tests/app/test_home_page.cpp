@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_test_support.h"
+#include "calculator/init_data.h"
+#include "calculator/saved_build.h"
 #include "components/main_frame/panel_placeholder.h"
 #include "app/fake_http_server.h"
 #include "components/buff_panel/buff_panel.h"
@@ -136,8 +138,23 @@ TEST_F(HomePageTest, TheProgramsAutoSaveWritesTheSavedBuildJson) {
     EXPECT_EQ(saved.value("level", 0), 73);
 }
 
+// A whole saved build as the program writes it.
+QString savedBuild(const std::string& character, const std::string& weapon, int level) {
+    auto& gs = qm::GlobalState::instance();
+    gs.setCurrentCharacter(character);
+    qm::vars().currentcharacter = character;
+    gs.setWeaponSelect(weapon);
+    gs.setLevel(level);
+    const std::string text = qm::exportdata().dump();
+    gs.resetForTests();
+    qm::resetVars();
+    StateBridge::instance().reattach();
+    return QString::fromStdString(text);
+}
+
 TEST_F(HomePageTest, ASavedBuildSetsCharacterAndWeaponThenGoesToTheBuffPanelAsAMap) {
-    prefs->setBuildText(prefkeys::savedstate, R"({"character":"10000030","weapon":"13501","level":70})");
+    qm::initData();
+    prefs->setBuildText(prefkeys::savedstate, savedBuild("10000030", "13501", 70));
     nlohmann::json applied;
     std::string characterWhenApplied;
     BuffPanel::setApplierForTests([&](const nlohmann::json& build) {
@@ -150,6 +167,21 @@ TEST_F(HomePageTest, ASavedBuildSetsCharacterAndWeaponThenGoesToTheBuffPanelAsAM
     EXPECT_EQ(characterWhenApplied, "10000030");
     EXPECT_EQ(qm::GlobalState::instance().weaponSelect(), "13501");
     EXPECT_EQ(applied.value("level", 0), 70);
+}
+
+TEST_F(HomePageTest, TheRestoreAppliesTheWholeBuildAndTheThemeFollowsTheCharacter) {
+    qm::initData();
+    prefs->setBuildText(prefkeys::savedstate, savedBuild("10000030", "13501", 70));
+    auto page = makePage();
+    ASSERT_TRUE(waitRestored(*page));
+    ASSERT_EQ(page->restoreState(), MyHomePage::RestoreState::restored);
+    const auto& gs = qm::GlobalState::instance();
+    EXPECT_EQ(gs.currentCharacter(), "10000030");
+    EXPECT_EQ(qm::vars().currentcharacter, "10000030");
+    EXPECT_EQ(gs.level(), 70);
+    EXPECT_EQ(ThemeSwitcher::instance().currentId(), 2);  // geo
+    EXPECT_EQ(page->mainFrame()->badgeText(), "ver Zhongli3.6");
+    ThemeSwitcher::instance().setTheme(0);
 }
 
 TEST_F(HomePageTest, AFailedRestoreKeepsTheStoredBuildUntilTheUserChangesTheBuild) {
