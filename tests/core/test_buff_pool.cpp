@@ -102,3 +102,21 @@ TEST_F(BuffPoolTest, EqualityAndHashFollowTheIdOnly) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+// The committed buff list: loads without an error line and holds the buff the resistance
+// computation tests for.
+TEST_F(BuffPoolTest, CommittedBuffListLoads) {
+    BuffPool::init();
+    EXPECT_FALSE(logged("[ERROR]"));
+    const auto ganyu = BuffPool::getSelfConstellationBuff("10000037");
+    ASSERT_FALSE(ganyu.empty());
+    EXPECT_EQ(ganyu.front(), Buff("40001"));
+    EXPECT_EQ(ganyu.front().display, BuffDisplay::staticFilterChip);
+    EXPECT_TRUE(BuffPool::isValid(ganyu.front()));
+}
+
+}  // namespace
+}  // namespace qm
