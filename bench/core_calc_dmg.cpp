@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "bench_catalogue.h"
+#include "buildcalc/buildcalc.h"
 #include "buildcalc/stages.h"
 #include "calculator/global_state.h"
 #include "utils/calc_dmg.h"
@@ -68,5 +70,75 @@ void BM_CriticalBonusReactionStages(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CriticalBonusReactionStages);
+
+// One hit, expected value: the unit every bar of the panels is made of.
+void BM_CalcDmgOneHit(benchmark::State& state) {
+    setUpBuild();
+    const std::array terms{qm::BaseSectionItem{170.8, qm::Scaling::allatk}};
+    const std::array bonuses{15.0};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            qm::calcDMG(terms, bonuses, qm::ElementType::electric, qm::AttackKind::skill, qm::CritMode::exp, 0));
+}
+BENCHMARK(BM_CalcDmgOneHit);
+
+// Every hit that the skill damage panel computes for the default character after a recomputation
+// of the default build (its normal, skill and burst cards, Melt copies included), each in the
+// three modes of its bar. per_hit is the time of one calcDMG call.
+struct PanelHit {
+    double qm::BuildVariables::*ratio;
+    double qm::BuildVariables::*bonus;  // extra bonus, or null
+    qm::ElementType element;
+    qm::AttackKind kind;
+};
+
+void BM_CalcDmgDefaultCharacterPanel(benchmark::State& state) {
+    using V = qm::BuildVariables;
+    using E = qm::ElementType;
+    using K = qm::AttackKind;
+    qm::bench::defaultBuild();
+    qm::buildcalc();
+    const PanelHit hits[] = {
+        {&V::ganyuchargedaimshootratio, nullptr, E::ice, K::charged},
+        {&V::ganyuchargedaimshootratio, nullptr, E::ice, K::other},
+        {&V::normal1hitratio, nullptr, E::physical, K::normal},
+        {&V::normal2hitratio, nullptr, E::physical, K::normal},
+        {&V::normal3hitratio, nullptr, E::physical, K::normal},
+        {&V::normal4hitratio, nullptr, E::physical, K::normal},
+        {&V::normal5hitratio, nullptr, E::physical, K::normal},
+        {&V::normal6hitratio, nullptr, E::physical, K::normal},
+        {&V::aimshootratio, nullptr, E::physical, K::normal},
+        {&V::plungeratio, nullptr, E::physical, K::plunge},
+        {&V::lowplungeratio, nullptr, E::physical, K::plunge},
+        {&V::highplungeratio, nullptr, E::physical, K::plunge},
+        {&V::ganyufrostflakearrowratio, nullptr, E::ice, K::charged},
+        {&V::ganyufrostflakearrowratio, nullptr, E::ice, K::charged},
+        {&V::ganyufrostflakebloomratio, &V::amosbloomDMGpercent, E::ice, K::charged},
+        {&V::ganyufrostflakebloomratio, &V::amosbloomDMGpercent, E::ice, K::charged},
+        // "Frostflake Arrow All" and its Melt copy: arrow and bloom each.
+        {&V::ganyufrostflakearrowratio, nullptr, E::ice, K::charged},
+        {&V::ganyufrostflakebloomratio, &V::amosbloomDMGpercent, E::ice, K::charged},
+        {&V::ganyufrostflakearrowratio, nullptr, E::ice, K::charged},
+        {&V::ganyufrostflakebloomratio, &V::amosbloomDMGpercent, E::ice, K::charged},
+        {&V::ganyuqilinratio, nullptr, E::ice, K::skill},
+        {&V::ganyuqilinratio, nullptr, E::ice, K::skill},
+        {&V::ganyucelestialshowerratio, nullptr, E::ice, K::burst},
+        {&V::ganyucelestialshowerratio, nullptr, E::ice, K::burst},
+    };
+    const V& v = qm::vars();
+    std::size_t calls = 0;
+    for (auto _ : state) {
+        for (const PanelHit& h : hits) {
+            const std::array terms{qm::BaseSectionItem{v.*h.ratio, qm::Scaling::allatk}};
+            const std::array bonuses{h.bonus ? v.*h.bonus : 0.0};
+            for (qm::CritMode m : {qm::CritMode::nc, qm::CritMode::exp, qm::CritMode::c})
+                benchmark::DoNotOptimize(qm::calcDMG(terms, bonuses, h.element, h.kind, m, 0));
+        }
+        calls += std::size(hits) * 3;
+    }
+    state.counters["per_hit"] =
+        benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CalcDmgDefaultCharacterPanel);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench_catalogue.h"
 #include "calculator/build_reader.h"
 #include "calculator/global_state.h"
 #include "calculator/saved_build.h"
@@ -29,8 +30,40 @@ struct Catalogues {
     qm::Logger::Sink old;
 };
 
+// A full build: every piece at level 20 with four sub stats on, both sets, buff switches on.
+void fullBuild() {
+    qm::bench::defaultBuild();
+    qm::GlobalState& gs = qm::GlobalState::instance();
+    gs.setLevel(90);
+    gs.setWeaponLv(90);
+    gs.setArtifactSetA("15002");
+    gs.setArtifactSetB("15003");
+    const qm::ArtifactAttr subs[] = {qm::ArtifactAttr::crPercent, qm::ArtifactAttr::cdPercent,
+                                     qm::ArtifactAttr::atkPercent, qm::ArtifactAttr::em};
+    for (qm::ArtifactType slot : qm::allArtifactTypes()) {
+        gs.setArtifactLevel(slot, 20);
+        for (qm::ArtifactAttr a : subs) {
+            gs.setArtifactAttrValue(slot, a, 7.8);
+            gs.setArtifactAttrOn(slot, a, true);
+        }
+    }
+    qm::BuildVariables& v = qm::vars();
+    v.ganyuundividedheartOn = v.ganyuharmonyOn = v.amos2On = true;
+}
+
+// exportdata of a full build: the saved-build object.
+void BM_ExportdataFullBuild(benchmark::State& state) {
+    fullBuild();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::exportdata());
+    qm::GlobalState::instance().resetForTests();
+}
+BENCHMARK(BM_ExportdataFullBuild);
+
+// The same with its text, what reaches the clipboard.
 void BM_ExportdataText(benchmark::State& state) {
+    fullBuild();
     for (auto _ : state) benchmark::DoNotOptimize(qm::exportdata().dump());
+    qm::GlobalState::instance().resetForTests();
 }
 BENCHMARK(BM_ExportdataText);
 

@@ -25,7 +25,9 @@ std::string loadLibJsonString(const std::string& path) {
     std::string rel = path;
     while (!rel.empty() && rel.front() == '/') rel.erase(0, 1);
     // Ids from outside (a pasted build, a list file) become file names; keep them inside the bundle.
-    if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos)
+    // A NUL would end the name the system opens early, so another file would be read.
+    if (rel.empty() || rel.find("..") != std::string::npos || rel.find('\\') != std::string::npos ||
+        rel.find('\0') != std::string::npos)
         throw AssetError("invalid asset path: " + path);
     std::ifstream in(root() + "/" + rel, std::ios::binary);
     if (!in) throw AssetError("asset not found: " + path);

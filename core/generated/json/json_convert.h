@@ -150,18 +150,19 @@ std::optional<T> JsonConvert::convert(const Json& value) const {
 template <typename T>
 std::optional<T> JsonConvert::_asT(const Json& value) const {
     constexpr std::string_view name = jsonTypeName<T>();
-    const std::string text = jsonTextForm(value);
+    // The text form is made only where it is read: for a record it would be the whole subtree.
     if constexpr (std::is_same_v<T, std::string>) {
-        return text;
+        return jsonTextForm(value);
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
-        return asInt(text);
+        return asInt(jsonTextForm(value));
     } else if constexpr (std::is_same_v<T, double>) {
-        return asDouble(text);
+        return asDouble(jsonTextForm(value));
     } else if constexpr (std::is_same_v<T, bool>) {
+        const std::string text = jsonTextForm(value);
         if (text == "0" || text == "1") return text == "1";
         return text == "true";
     } else if constexpr (std::is_same_v<T, Json>) {
-        if (!value.is_object()) throw std::runtime_error("not a JSON object: " + text);
+        if (!value.is_object()) throw std::runtime_error("not a JSON object: " + jsonTextForm(value));
         return value;
     } else {
         Frame frame(name);
