@@ -73,6 +73,7 @@ StatBar::StatBar(QWidget* parent) : QScrollArea(parent) {
     col->addWidget(label_, 0, Qt::AlignLeft);
     col->addWidget(bar_, 0, Qt::AlignLeft);
     setWidget(inner);
+    inner->setAutoFillBackground(false);  // setWidget turns it on; the parent shows through
     viewport()->setAutoFillBackground(false);
     inner->adjustSize();
     setFixedHeight(inner->sizeHint().height() + 14);  // room for the sideways scroll bar

@@ -8,6 +8,7 @@
 #include "components/main_frame/main_frame.h"
 #include "components/main_frame/panel_placeholder.h"
 #include "components/main_frame/responsive_grid.h"
+#include "components/skill_damage/skill_damage.h"
 #include "platform/panel_keys.h"
 
 namespace qm::app::test {
@@ -83,7 +84,8 @@ TEST_F(MainFrameTest, At1200PxFourStandInARowAtTheirNaturalHeights) {
     const QList<QWidget*> cols = frame->columns();
     for (int i = 1; i < 4; ++i) EXPECT_EQ(cols[i]->y(), cols[0]->y());  // still four in a row
     // The fixed column height needs a window wider than 1200 px.
-    for (int i = 0; i < 4; ++i) EXPECT_LT(cols[i]->height(), 800) << "column " << i + 1;
+    for (int i = 0; i < 3; ++i) EXPECT_LT(cols[i]->height(), 800) << "column " << i + 1;
+    EXPECT_NE(cols[3]->height(), 800);  // the damage cards at their own height
     showAt(1000, 900);
     EXPECT_EQ(frame->columns()[2]->y(), frame->columns()[3]->y());
     EXPECT_GT(frame->columns()[2]->y(), frame->columns()[0]->y());
@@ -111,9 +113,9 @@ TEST_F(MainFrameTest, PanelsAreReachableByTheirKeysAndTheBuffPanelSitsInTheAttri
     ASSERT_NE(panelOf(PanelKey::buffPanel), nullptr);
     EXPECT_TRUE(frame->columns()[2]->isAncestorOf(panelOf(PanelKey::buffPanel)));
     EXPECT_TRUE(frame->columns()[1]->isAncestorOf(panelOf(PanelKey::weaponPanel)));
-    auto* skill = qobject_cast<PanelPlaceholder*>(panelOf(PanelKey::skillDamage));
+    auto* skill = qobject_cast<SkillDamage*>(panelOf(PanelKey::skillDamage));
     ASSERT_NE(skill, nullptr);
-    EXPECT_EQ(skill->shownTitle(), "Damage");
+    EXPECT_EQ(frame->columns()[3], skill);
 }
 
 TEST_F(MainFrameTest, TheSwipeSwitchesTheUnreleasedContentModeOnAndSaysSo) {

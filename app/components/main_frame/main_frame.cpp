@@ -20,6 +20,7 @@
 #include "components/main_frame/drawer.h"
 #include "components/main_frame/panel_placeholder.h"
 #include "components/main_frame/responsive_grid.h"
+#include "components/skill_damage/skill_damage.h"
 #include "components/side_panel/side_panel.h"
 #include "platform/bottom_messages.h"
 #include "platform/core_link.h"
@@ -196,7 +197,7 @@ void MainFrame::buildPanels() {
     auto* attributes = placeholder("Attributes", PanelKey::attributePanel);
     attributes->body()->addWidget(new BuffPanel);  // the attribute column ends with the buff panel
     attributePanel_ = attributes;
-    skillDamage_ = placeholder("Damage", PanelKey::skillDamage);
+    skillDamage_ = new SkillDamage;
     footerPanel_ = placeholder("Share and save", PanelKey::footerPanel);
 
     weaponArtifactColumn_ = new WeaponArtifactColumn(weaponPanel, artifactPanel);
