@@ -35,19 +35,19 @@
 //   Extra bonuses: a list of Num (a bonus that applies only under a condition is a lambda that
 //   gives 0 otherwise: it adds nothing).
 //
-//   Rows (one bar each; the Part's column "Bar"):
+//   Rows (one bar each; the kind is the tables' column "Bar"):
 //     B(label, terms, elem, kind)           one hit; .bonus(x) .factor(x) .cd(x) .cr(x)
 //                                           .ignoreDef(x) for the extra bonuses and options
 //     hit(key, ratio, elem, kind)           B with ratioLabel(key, ratio) and atk(ratio)
 //     L(label, entries, elem, kind)         a sum of hits; Entry{terms, bonuses, ignorereaction,
-//                                           factor} (.when(cond) on an entry); .cd(x) .cr(x)
+//                                           factor} (.onlyWhen(cond) on an entry); .cd(x) .cr(x)
 //     P(label, nc, exp, crit, swatch)       three precomputed values in shades 500/700/900
 //     S(label, value, colour)               one value without critical forms (healing, shields)
 //     T(label)                              a line of black text
 //     I(width, colour)                      a bar without text; widths: hpWidth(x) = x / 500,
 //                                           scaledWidth(x) = x / 50 x dmgScale / 10, plainWidth
 //                                           (x) = x / 50
-//     Every row: .when(cond) (the Part's "Shown when"), .colour(c) (label colour: black unless
+//     Every row: .when(cond) (the column "Shown when"), .colour(c) (label colour: black unless
 //     given; red, blue, red900 ... are ARGB values), .prefix("Cryo") (a key before the label).
 //     Kinds: normal, charged, plunge, skill, burst, other.
 //

@@ -89,26 +89,38 @@ SideScroll::SideScroll(QWidget* parent) : QScrollArea(parent) {
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     inner_->installEventFilter(this);
+    // A thin bar: most blocks are wider than a narrow column.
+    horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { height: 6px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:horizontal { background: rgba(0, 0, 0, 90); border-radius: 3px; min-width: 24px; }"
+        "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { width: 0; height: 0; }"
+        "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: transparent; }"));
 }
 
+// The block's height follows its content through its size hint (its vertical policy is fixed);
+// content changes arrive as layout requests of the inner widget.
 bool SideScroll::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == inner_ && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
-        fitHeight();
+    if (watched == inner_ && event->type() == QEvent::LayoutRequest) updateGeometry();
     return QScrollArea::eventFilter(watched, event);
 }
 
 void SideScroll::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
-    fitHeight();
+    const bool scrolls = inner_->minimumSizeHint().width() > width();
+    if (scrolls != scrolls_) {
+        scrolls_ = scrolls;
+        updateGeometry();  // room for the scroll bar, or none
+    }
 }
 
 // As high as the content, plus the scroll bar while the content is wider than the block.
-void SideScroll::fitHeight() {
-    const QSize content = inner_->minimumSizeHint().expandedTo(inner_->sizeHint());
-    int h = content.height();
-    if (content.width() > width()) h += horizontalScrollBar()->sizeHint().height();
-    if (h != height()) setFixedHeight(h);
+QSize SideScroll::sizeHint() const {
+    int h = inner_->sizeHint().height();
+    if (inner_->minimumSizeHint().width() > width()) h += horizontalScrollBar()->sizeHint().height();
+    return {100, h};
 }
+
+QSize SideScroll::minimumSizeHint() const { return {0, sizeHint().height()}; }
 
 // --- DamageBar --------------------------------------------------------------------------------
 

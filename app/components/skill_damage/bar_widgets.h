@@ -33,14 +33,16 @@ class SideScroll : public QScrollArea {
 public:
     explicit SideScroll(QWidget* parent = nullptr);
     QWidget* inner() const { return inner_; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fitHeight();
     QWidget* inner_;
+    bool scrolls_ = false;
 };
 
 // Displays one evaluated row.
