@@ -224,10 +224,9 @@ TEST_F(HomePageTest, AFailedRestoreKeepsTheStoredBuildUntilTheUserChangesTheBuil
 TEST_F(HomePageTest, ATapOutsideAnInputFieldTakesTheFocusAway) {
     auto page = makePage();
     ASSERT_TRUE(waitRestored(*page));
-    auto* panel = qobject_cast<PanelPlaceholder*>(page->mainFrame()->columns()[0]);
-    ASSERT_NE(panel, nullptr);
+    QWidget* panel = page->mainFrame()->columns()[0];
     auto* field = new QLineEdit(panel);
-    panel->body()->addWidget(field);
+    field->setGeometry(40, 40, 120, 24);
     page->resize(1400, 1000);
     page->show();
     QApplication::setActiveWindow(page.get());

@@ -12,7 +12,9 @@
 #include <QVBoxLayout>
 
 #include "calculator/global_state.h"
+#include "components/artifact_panel/artifact_panel.h"
 #include "components/buff_panel/buff_panel.h"
+#include "components/character_basic/character_basic.h"
 #include "components/common/fit_label.h"
 #include "components/common/progress_indicator.h"
 #include "components/custom_gesture_detector/custom_gesture_detector.h"
@@ -22,6 +24,7 @@
 #include "components/main_frame/responsive_grid.h"
 #include "components/skill_damage/skill_damage.h"
 #include "components/side_panel/side_panel.h"
+#include "components/weapon_panel/weapon_panel.h"
 #include "platform/bottom_messages.h"
 #include "platform/core_link.h"
 #include "platform/localization.h"
@@ -191,9 +194,9 @@ MainFrame::MainFrame(std::function<void()> onImportUid, QWidget* parent)
 
 void MainFrame::buildPanels() {
     // One line per place: put the real panel here in place of its placeholder.
-    characterBasic_ = placeholder("Character", PanelKey::characterBasic);
-    QWidget* weaponPanel = placeholder("Weapon", PanelKey::weaponPanel);
-    QWidget* artifactPanel = placeholder("Artifacts", PanelKey::artifactPanel);
+    characterBasic_ = new CharacterBasic;
+    QWidget* weaponPanel = new WeaponPanel;
+    QWidget* artifactPanel = new ArtifactPanel;
     auto* attributes = placeholder("Attributes", PanelKey::attributePanel);
     attributes->body()->addWidget(new BuffPanel);  // the attribute column ends with the buff panel
     attributePanel_ = attributes;
