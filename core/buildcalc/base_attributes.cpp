@@ -10,6 +10,7 @@
 #include "characters/character_manager.h"
 #include "utils/errors.h"
 #include "utils/log.h"
+#include "utils/whole_number.h"
 #include "variables/build_variables.h"
 #include "variables/level_tables.h"
 #include "variables/talent_tables.h"
@@ -55,9 +56,6 @@ CatalogueStats catalogueStats(const BuildContext& ctx, int level) {
     }
     return s;
 }
-
-int truncInt(double x) { return static_cast<int>(std::trunc(x)); }
-int roundInt(double x) { return static_cast<int>(std::round(x)); }  // halves away from zero
 
 // Ascension stats of a few characters, by the levels 1, 10, 20, ..., 90.
 constexpr AscensionRow kHpPercentRow{0, 0, 0, 0, 0, 7.2, 14.4, 14.4, 21.6, 28.8};
@@ -130,10 +128,10 @@ void hp(const Inputs& in, int level) {
     v.characterHPpercent = characterHpPercent(in.who, level);
     double b = v.weaponbonusHP;
     b += v.characterHPpercent * base / 100;
-    b += truncInt(gs.getSumArtifactAttrValue(A::hp));
-    b += truncInt(gs.getSumMainArtifactAttrValue(A::hp));
-    b += truncInt(gs.getSumArtifactAttrValueByBase(A::hpPercent, base) / 100);
-    b += truncInt(gs.getSumMainArtifactAttrValueByBase(A::hpPercent, base) / 100);
+    b += truncatedInt(gs.getSumArtifactAttrValue(A::hp));
+    b += truncatedInt(gs.getSumMainArtifactAttrValue(A::hp));
+    b += truncatedInt(gs.getSumArtifactAttrValueByBase(A::hpPercent, base) / 100);
+    b += truncatedInt(gs.getSumMainArtifactAttrValueByBase(A::hpPercent, base) / 100);
     if (v.jadecutterOn) b += base * (5 * r + 15) / 100;
     if (v.tenacity2pOn) b += base * 0.2;
     if (v.glow2pOn) b += base * 0.2;
@@ -169,9 +167,9 @@ void def(const Inputs& in, int level) {
     v.weaponbonusDEF = base * v.weaponDEFpercent / 100;
     double b = v.characterDEFpercent * base / 100;
     b += v.weaponbonusDEF;
-    b += truncInt(gs.getSumArtifactAttrValue(A::def));
-    b += truncInt(gs.getSumArtifactAttrValueByBase(A::defPercent, base) / 100);
-    b += truncInt(gs.getSumMainArtifactAttrValueByBase(A::defPercent, base) / 100);
+    b += truncatedInt(gs.getSumArtifactAttrValue(A::def));
+    b += truncatedInt(gs.getSumArtifactAttrValueByBase(A::defPercent, base) / 100);
+    b += truncatedInt(gs.getSumMainArtifactAttrValueByBase(A::defPercent, base) / 100);
     if (v.deathmatch1On) b += base * (4 * r + 12) / 100;
     if (w == "12510") b += (7 * r + 21) * base / 100;
     if (w == "12407") b += base * (4.5 + 1.5 * r) * v.whiteblindstack / 100;
@@ -194,8 +192,8 @@ void em(const Inputs& in, int level) {
     const std::string& w = in.weapon;
     v.weaponEM = in.cat.weaponEm;
     v.baseEM = characterEm(in.who, level) + v.weaponEM;
-    int b = truncInt(gs.getSumArtifactAttrValue(A::em));
-    b += truncInt(gs.getSumMainArtifactAttrValue(A::em));
+    int b = truncatedInt(gs.getSumArtifactAttrValue(A::em));
+    b += truncatedInt(gs.getSumMainArtifactAttrValue(A::em));
     if (v.troupe2pOn) b += 80;
     if (w == "14402" && v.widsithselect == 3) b += 60 * r + 180;
     if (in.who == "10000069" && v.tighnarikeensightOn) b += 50;
@@ -208,8 +206,8 @@ void em(const Inputs& in, int level) {
     if (v.tighnaric4On1) b += 60;  // shared with the party: any character
     if (v.tighnaric4On2) b += 60;
     if (in.who == "10000070" && v.niloucourtOn) b += 100;
-    if (w == "11511") b += roundInt(v.totalHP * (0.09 + 0.03 * r) * v.khajstack / 100);
-    if (v.khajmaxOn) b += roundInt(v.totalHP * (0.15 + 0.05 * r) / 100);
+    if (w == "11511") b += roundedInt(v.totalHP * (0.09 + 0.03 * r) * v.khajstack / 100);
+    if (v.khajmaxOn) b += roundedInt(v.totalHP * (0.15 + 0.05 * r) / 100);
     if (in.who == "10000071" && v.cynowolfsswiftnessOn) b += 100;
     if (w == "14511") b += (8 * r + 24) * (v.atfdsamecount - 1);
     if (in.who == "10000073" && v.nahidac4On) b += 20 * v.nahidac4count + 80;
@@ -219,7 +217,7 @@ void em(const Inputs& in, int level) {
     v.bonusEM = b;
     v.partyhighestEM = v.nahidaemashighestOn ? v.baseEM + v.bonusEM : v.nahidapartyhighestem;
     v.nahidatalentEM = in.who == "10000073" && v.nahidaillusoryheartOn && v.nahidacompassionOn
-                           ? std::min(roundInt(v.partyhighestEM * 0.25), 250)
+                           ? std::min(roundedInt(v.partyhighestEM * 0.25), 250)
                            : 0;
     v.totalEM = v.baseEM + v.bonusEM + v.nahidatalentEM;
 }
@@ -238,10 +236,10 @@ void atk(const Inputs& in) {
     v.characterATKpercent = in.cat.atkPercent;
     v.weaponbonusATK = base * v.weaponATKpercent / 100;
     double b = v.weaponbonusATK;
-    b += truncInt(gs.getSumArtifactAttrValue(A::atk));
-    b += truncInt(gs.getSumMainArtifactAttrValue(A::atk));
-    b += truncInt(gs.getSumArtifactAttrValueByBase(A::atkPercent, base) / 100);
-    b += truncInt(gs.getSumMainArtifactAttrValueByBase(A::atkPercent, base) / 100);
+    b += truncatedInt(gs.getSumArtifactAttrValue(A::atk));
+    b += truncatedInt(gs.getSumMainArtifactAttrValue(A::atk));
+    b += truncatedInt(gs.getSumArtifactAttrValueByBase(A::atkPercent, base) / 100);
+    b += truncatedInt(gs.getSumMainArtifactAttrValueByBase(A::atkPercent, base) / 100);
     b += base * v.characterATKpercent / 100;
     if (v.prototypecrescentOn) b += (9 * r + 27) * base / 100;
     if (v.deathmatch1On) b += base * (4 * r + 12) / 100;

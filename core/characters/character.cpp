@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "utils/level_row.h"
+#include "utils/whole_number.h"
 
 namespace qm {
 
@@ -20,7 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kDefaultWeapons[] = {
     {"10000091", "12512"}, {"10000094", "11514"}, {"10000096", "13512"},
 };
 
-int truncated(double v) { return static_cast<int>(std::trunc(v)); }
+int truncated(double v) { return truncatedInt(v); }
 }  // namespace
 
 Character Character::fromJson(const Json& json, int order, bool spoiler, bool supported) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "utils/level_row.h"
+#include "utils/whole_number.h"
 
 namespace qm {
 
@@ -21,14 +22,14 @@ const WeaponLeveldata& Weapon::emptyLeveldata() {
 
 const WeaponLeveldata& Weapon::row(int level) const { return levelRow(entity.leveldata, level, emptyLeveldata()); }
 
-int Weapon::getAtk(int level) const { return static_cast<int>(std::trunc(row(level).baseAttack)); }
+int Weapon::getAtk(int level) const { return truncatedInt(row(level).baseAttack); }
 double Weapon::getAtkPercent(int level) const { return row(level).attackPercent * 100; }
 double Weapon::getHpPercent(int level) const { return row(level).hpPercent * 100; }
 double Weapon::getDefPercent(int level) const { return row(level).defensePercent * 100; }
 double Weapon::getCritical(int level) const { return row(level).critical * 100; }
 double Weapon::getCriticalDamage(int level) const { return row(level).criticalHurt * 100; }
 double Weapon::getChargeEfficiency(int level) const { return row(level).chargeEfficiency * 100; }
-int Weapon::getElementMastery(int level) const { return static_cast<int>(std::trunc(row(level).elementMastery)); }
+int Weapon::getElementMastery(int level) const { return truncatedInt(row(level).elementMastery); }
 double Weapon::getPhysicalDamage(int level) const { return row(level).physicalAddHurt * 100; }
 double Weapon::getIceDamage(int level) const { return row(level).iceAddHurt * 100; }
 
