@@ -25,6 +25,8 @@
 #include "components/common/raised_card.h"
 #include "components/common/value_slider.h"
 #include "components/main_frame/main_frame.h"
+#include "components/skill_damage/bar_widgets.h"
+#include "components/skill_damage/skill_damage.h"
 #include "components/wikihome/wiki_page.h"
 #include "components/weapon_panel/weapon_panel.h"
 #include "platform/image_component.h"
@@ -562,6 +564,39 @@ TEST_F(EditorCardsTest, TheMainFrameHoldsTheThreeCardsUnderTheirKeys) {
     EXPECT_NE(panelAs<WeaponPanel>(PanelKey::weaponPanel), nullptr);
     EXPECT_NE(panelAs<ArtifactPanel>(PanelKey::artifactPanel), nullptr);
     EXPECT_EQ(frame.columns().front(), panelOf(PanelKey::characterBasic));
+}
+
+TEST_F(EditorCardsTest, EveryCardMovesTheDamageBarsOfTheFrameAtOnce) {
+    MainFrame frame([] {});
+    auto* bars = panelAs<SkillDamage>(PanelKey::skillDamage);
+    ASSERT_NE(bars, nullptr);
+    const auto firstBar = [&] {
+        const auto all = bars->cardWidget(Card::normal)->findChildren<skilldamage::DamageBar*>();
+        return all.isEmpty() ? QString() : all.front()->label() + " " + all.front()->valueText(1);
+    };
+    auto* character = panelAs<CharacterBasic>(PanelKey::characterBasic);
+    auto* weapon = panelAs<WeaponPanel>(PanelKey::weaponPanel);
+    auto* artifacts = panelAs<ArtifactPanel>(PanelKey::artifactPanel);
+    const std::vector<std::function<void()>> edits = {
+        [&] { character->slider(CharacterBasic::level)->moveTo(50); },
+        [&] { character->slider(CharacterBasic::natk)->moveTo(15); },
+        [&] { weapon->levelSlider()->moveTo(20); },
+        [&] { weapon->refinementSlider()->moveTo(5); },  // Amos' Bow: a larger normal-attack bonus
+        [&] { artifacts->setArtifactSet('A', "gladiator"); },
+        [&] { artifacts->mainStatDropDown(ArtifactType::goblet)->choose(0); },
+        [&] { artifacts->levelSlider(ArtifactType::sands)->moveTo(1); },
+        [&] { artifacts->starSlider(ArtifactType::plume)->moveTo(4); },
+        [&] { ArtifactAttrDialog::setOn(ArtifactType::flower, ArtifactAttr::atk, true); },
+        [&] { ArtifactAttrDialog::incrValue(ArtifactType::flower, ArtifactAttr::atk); },
+    };
+    QString shown = firstBar();
+    ASSERT_FALSE(shown.isEmpty());
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i]();
+        if (i == 8) continue;  // switching on a value of 0 changes nothing yet
+        EXPECT_NE(firstBar(), shown) << "edit " << i;
+        shown = firstBar();
+    }
 }
 
 }  // namespace

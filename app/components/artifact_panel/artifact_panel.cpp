@@ -11,6 +11,7 @@
 #include "components/artifact_panel/artifact_attr_dialog.h"
 #include "components/artifact_panel/artifact_set_pictures.h"
 #include "components/common/drop_down.h"
+#include "components/common/fit_label.h"
 #include "components/common/fit_box.h"
 #include "components/common/overlay_dialog.h"
 #include "components/common/raised_card.h"
@@ -55,7 +56,6 @@ SetPicture setPictureOf(const std::string& key) {
 constexpr const char* kRowStyle =
     "QLabel { color: #212121; font-size: 17px; }"
     "QLabel#slotLabel { font-weight: 600; }"
-    "QLabel#summaryLine { font-size: 15px; }"
     "QLabel#setCaption { font-size: 17px; }"
     "QToolButton#dropDown { font-size: 15px; }";
 
@@ -173,6 +173,7 @@ ArtifactPanel::Row ArtifactPanel::buildRow(ArtifactType slot) {
 
     // Sub-stat summary.
     r.summaryLines = new QWidget;
+    r.summaryLines->setFixedWidth(156);
     auto* lines = new QVBoxLayout(r.summaryLines);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(1);
@@ -206,7 +207,7 @@ QString ArtifactPanel::mainStatText(ArtifactType slot) const {
 
 QStringList ArtifactPanel::summaryLines(ArtifactType slot) const {
     QStringList out;
-    for (QLabel* l : rows_[idx(slot)].summaryLines->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+    for (FitLabel* l : rows_[idx(slot)].summaryLines->findChildren<FitLabel*>(QString(), Qt::FindDirectChildrenOnly))
         out << l->text();
     return out;
 }
@@ -255,12 +256,13 @@ void ArtifactPanel::refreshRow(ArtifactType slot) {
     const QStringList lines = displayText(slot);
     if (lines != summaryLines(slot)) {
         auto* col = static_cast<QVBoxLayout*>(r.summaryLines->layout());
-        qDeleteAll(r.summaryLines->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly));
+        qDeleteAll(r.summaryLines->findChildren<FitLabel*>(QString(), Qt::FindDirectChildrenOnly));
         for (const QString& text : lines) {
-            auto* l = new QLabel(text, r.summaryLines);
-            l->setObjectName("summaryLine");
-            l->setAlignment(Qt::AlignCenter);
-            l->setWordWrap(lines.size() == 1);
+            // A long line ("Critical Damage%:21.8") shrinks to the card's width.
+            auto* l = new FitLabel(r.summaryLines);
+            l->setPixelSize(15);
+            l->setColor(QColor(0x21, 0x21, 0x21));
+            l->setText(text);
             col->addWidget(l);
         }
     }

@@ -93,6 +93,7 @@ CharacterBasic::CharacterBasic(QWidget* parent) : FramePanel(parent) {
     auto* col = new QVBoxLayout(content_);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
+    col->addStretch(1);  // the content stands centred when the card is taller
 
     wikiButton_ = new QPushButton(content_);
     wikiButton_->setObjectName("wikiButton");

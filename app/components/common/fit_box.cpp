@@ -23,7 +23,11 @@ FitBox::FitBox(QWidget* child, QWidget* parent) : QGraphicsView(parent), child_(
     proxy_ = scene()->addWidget(child_);
     child_->installEventFilter(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    fit();
+    // Until a layout gives it its width, it stands at its natural size (a layout that asks the
+    // height first then gets that of scale 1, never a sliver).
+    child_->resize(natural());
+    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(natural())));
+    setFixedHeight(natural().height());
 }
 
 QSize FitBox::natural() const { return child_->sizeHint().expandedTo(child_->minimumSizeHint()); }

@@ -65,18 +65,30 @@ public:
         col->addStretch(1);
         scroll_->setWidget(content_);
         outer->addWidget(scroll_);
+        content_->installEventFilter(this);
     }
 
     void setColumnHeight(double h, int windowWidth) override {
+        windowWidth_ = windowWidth;
         if (windowWidth > 1200)
             setFixedHeight(static_cast<int>(h));
         else
             setFixedHeight(content_->sizeHint().height());
     }
 
+protected:
+    // The cards' heights settle once they know their width (rows scaled to fit): at its natural
+    // height the column measures them again.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == content_ && event->type() == QEvent::LayoutRequest && windowWidth_ >= 0 && windowWidth_ <= 1200)
+            setFixedHeight(content_->sizeHint().height());
+        return FramePanel::eventFilter(watched, event);
+    }
+
 private:
     QScrollArea* scroll_;
     QWidget* content_;
+    int windowWidth_ = -1;
 };
 
 PanelPlaceholder* placeholder(const char* title, PanelKey key) {
