@@ -85,8 +85,9 @@ SavedKey buffNumber(std::string name, double V::*field) {
             copyOf(field)};
 }
 
+// The empty text is no set: an imported build whose pieces pair up with no set holds it.
 std::string knownSet(const std::string& key) {
-    return artifactSetFromName(key) ? std::string() : "\"" + key + "\" is no artifact set";
+    return key.empty() || artifactSetFromName(key) ? std::string() : "\"" + key + "\" is no artifact set";
 }
 
 // The drop-down choices of the common buffs: supporter talent levels, refinements, counts.

@@ -163,6 +163,18 @@ TEST_F(BuildReaderTest, UserDefinedCharacterAndWeapon) {
     EXPECT_EQ(staged.characterElement, ElementType::diy);
 }
 
+TEST_F(BuildReaderTest, NoSetIsTheEmptyText) {
+    // A build with one pair of a set and no second pair (as the showcase import makes it) is
+    // written with an empty set B and must read back.
+    gs.setArtifactSetA("witch");
+    gs.setArtifactSetB("");
+    const std::string saved = exportdata().dump();
+    gs.setArtifactSetB("golden");
+    setBuild(saved);
+    EXPECT_EQ(gs.artifactSetA(), "witch");
+    EXPECT_EQ(gs.artifactSetB(), "");
+}
+
 TEST_F(BuildReaderTest, MissingCharacterAndWeaponKeepTheCurrentOnes) {
     gs.setCurrentCharacter("10000052");
     gs.setWeaponSelect("13509");

@@ -19,6 +19,7 @@
 #include "components/common/progress_indicator.h"
 #include "components/custom_gesture_detector/custom_gesture_detector.h"
 #include "components/floating_action/floating_action.h"
+#include "components/footer_panel/footer_panel.h"
 #include "components/main_frame/drawer.h"
 #include "components/main_frame/panel_placeholder.h"
 #include "components/main_frame/responsive_grid.h"
@@ -213,7 +214,7 @@ void MainFrame::buildPanels() {
     attributes->body()->addWidget(new BuffPanel);  // the attribute column ends with the buff panel
     attributePanel_ = attributes;
     skillDamage_ = new SkillDamage;
-    footerPanel_ = placeholder("Share and save", PanelKey::footerPanel);
+    footerPanel_ = new FooterPanel(onImportUid_);
 
     weaponArtifactColumn_ = new WeaponArtifactColumn(weaponPanel, artifactPanel);
     const ColumnSpans panel{12, 12, 12, 6, 3};
