@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,9 +63,10 @@ protected:
     }
 };
 
-// A left-button press (and release) at x of a widget, as a user's tap.
-void tapAt(QWidget* w, double x) {
-    const QPointF pos(x, w->height() / 2.0);
+// A left-button press (and release) at (x, y) of a widget, as a user's tap; y defaults to the
+// middle.
+void tapAt(QWidget* w, double x, double y = -1) {
+    const QPointF pos(x, y < 0 ? w->height() / 2.0 : y);
     QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton,
@@ -433,6 +435,36 @@ TEST_F(EditorCardsTest, SummaryListsSwitchedOnSubStatsWithTheirStoredValues) {
     EXPECT_EQ(ArtifactPanel::displayText(ArtifactType::sands), card.summaryLines(ArtifactType::sands));
     EXPECT_EQ(shortestDecimal(100), "100.0");
     EXPECT_EQ(shortestDecimal(0.1 + 0.2), "0.30000000000000004");
+}
+
+TEST_F(EditorCardsTest, AScaledRowStillTakesTapsAndOpensItsMenuUnderTheDropDown) {
+    QWidget window;
+    window.resize(400, 900);
+    auto* card = new ArtifactPanel(&window);
+    card->setGeometry(0, 0, 300, 900);  // narrower than a row: rows are scaled down
+    window.show();
+    QCoreApplication::processEvents();
+    FitBox* box = card->rowBox(ArtifactType::goblet);
+    ASSERT_LT(box->scale(), 0.9);
+    // A tap where the drop-down is drawn opens its menu just under it, inside the row.
+    DropDown* drop = card->mainStatDropDown(ArtifactType::goblet);
+    const QPoint at = box->mapFromScene(QPointF(drop->mapTo(drop->window(), QPoint(10, 10))));
+    tapAt(box->viewport(), at.x(), at.y());
+    ASSERT_NE(drop->menu(), nullptr);
+    EXPECT_TRUE(drop->menu()->isVisible());
+    const QRect row(box->mapToGlobal(QPoint(0, 0)), box->size());
+    // (The screen may push the menu itself up; its anchor is what the button decides.)
+    EXPECT_TRUE(row.adjusted(0, 0, 0, 2).contains(drop->menuPosition())) << drop->menuPosition().y() << " " << row.y();
+    EXPECT_GT(drop->menuPosition().y(), row.y() + row.height() / 2);
+    drop->menu()->actions().at(3)->trigger();
+    EXPECT_EQ(gs().getArtifactMainAttr(ArtifactType::goblet), ArtifactAttr::em);
+    drop->menu()->hide();
+    // A press where the level slider's first stop is drawn sets level 1.
+    ValueSlider* level = card->levelSlider(ArtifactType::goblet);
+    const QPoint stop = box->mapFromScene(
+        QPointF(level->mapTo(level->window(), QPoint(int(level->xOfValue(1)), level->height() - 12))));
+    tapAt(box->viewport(), stop.x(), stop.y());
+    EXPECT_EQ(gs().getArtifactLevel(ArtifactType::goblet), 1);
 }
 
 // ---- Sub-stat dialog ----

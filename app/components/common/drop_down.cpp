@@ -1,5 +1,8 @@
 #include "components/common/drop_down.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMenu>
 
 namespace qm::app {
@@ -59,7 +62,23 @@ void DropDown::showMenu() {
         a->setChecked(i == current_);
         connect(a, &QAction::triggered, this, [this, i] { choose(i); });
     }
-    menu_->popup(mapToGlobal(QPoint(0, height())));
+    menu_->popup(menuPosition());
+}
+
+QPoint DropDown::menuPosition() const {
+    const QPoint below(0, height());
+    // Inside a FitBox the button lives in a scene: map through the view that shows it, so the
+    // menu opens under the button as drawn.
+    QWidget* top = window();
+    if (QGraphicsProxyWidget* proxy = top->graphicsProxyWidget(); proxy && proxy->scene()) {
+        const QList<QGraphicsView*> views = proxy->scene()->views();
+        if (!views.isEmpty()) {
+            QGraphicsView* view = views.front();
+            const QPointF inScene = proxy->mapToScene(QPointF(mapTo(top, below)));
+            return view->viewport()->mapToGlobal(view->mapFromScene(inScene));
+        }
+    }
+    return mapToGlobal(below);
 }
 
 }  // namespace qm::app

@@ -28,6 +28,10 @@ public:
     QString currentText() const { return current_ < 0 ? QString() : itemText(current_); }
     // What choosing item i does (as a click in the menu).
     void choose(int i);
+    // Where the menu opens: under the button as it is drawn on the screen.
+    QPoint menuPosition() const;
+    // The menu while it is open (made on first use).
+    QMenu* menu() const { return menu_; }
 
 signals:
     void activated(const QString& value);
