@@ -259,7 +259,7 @@ TEST_F(BundleCatalogues, StatsThroughTheLevelGetters) {
     const WeaponRef amos = WeaponManager::getWeapon("amos");
     EXPECT_EQ(amos->getAtk(90), 608);
     EXPECT_NEAR(amos->getAtkPercent(90), 49.6, 0.05);
-    EXPECT_EQ(amos->getAtk(86), 0);
+    EXPECT_EQ(amos->getAtk(86), amos->getAtk(85));  // between rows: the row below
     EXPECT_NEAR(WeaponManager::getWeapon("homa")->getCriticalDamage(90), 66.2, 0.05);
     EXPECT_EQ(WeaponManager::getWeapon("kagura")->getCritical(90), 0.0);
 }

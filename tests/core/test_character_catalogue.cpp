@@ -95,7 +95,7 @@ TEST_F(CharacterCatalogueTest, EmptyCatalogueGivesADiyCharacterWithoutRows) {
     EXPECT_EQ(diy->getChargeEfficiency(90), 100.0);
 }
 
-TEST_F(CharacterCatalogueTest, LevelGettersReadOnlyTheExactRow) {
+TEST_F(CharacterCatalogueTest, LevelGettersReadTheExactRowElseTheNearestRowBelow) {
     Json rows = Json::array({row("80", 12000.9, 342.9, 700.2, 0.0), row("90", 13000, 350, 750, 1.2)});
     rows[1]["attack_percent"] = 0.24;
     const Character c = Character::fromJson(Json{{"id", "x"}, {"leveldata", rows}}, 3, false, true);
@@ -106,8 +106,9 @@ TEST_F(CharacterCatalogueTest, LevelGettersReadOnlyTheExactRow) {
     const Case cases[] = {
         {80, 12000, 342, 700, 0.0, 100.0},  // Energy Recharge 0 reads as 100
         {90, 13000, 350, 750, 24.0, 120.0},
-        {85, 0, 0, 0, 0.0, 100.0},          // no neighbouring row is used
-        {1, 0, 0, 0, 0.0, 100.0},
+        {85, 12000, 342, 700, 0.0, 100.0},  // an imported level between rows reads the row below
+        {99, 13000, 350, 750, 24.0, 120.0},
+        {1, 0, 0, 0, 0.0, 100.0},           // below every row: the empty row
     };
     for (const Case& k : cases) {
         EXPECT_EQ(c.getBaseHp(k.level), k.hp) << k.level;

@@ -109,7 +109,7 @@ TEST(WeaponType, KeysAndNames) {
     EXPECT_EQ(toString(WeaponType::bow), "WeaponType.bow");
 }
 
-TEST_F(WeaponCatalogueTest, LevelGettersReadOnlyTheExactRowWithoutFloors) {
+TEST_F(WeaponCatalogueTest, LevelGettersReadTheExactRowElseTheRowBelowWithoutFloors) {
     const Weapon w = Weapon::fromJson(Json::parse(R"({"id": "1", "type": "sword", "leveldata": [
         {"level": "80", "base_attack": 608.07, "element_mastery": 165.4, "charge_efficiency": 0},
         {"level": "90", "base_attack": 674.3, "critical": 0.221, "critical_hurt": 0.441, "charge_efficiency": 0.306,
@@ -127,10 +127,11 @@ TEST_F(WeaponCatalogueTest, LevelGettersReadOnlyTheExactRowWithoutFloors) {
     };
     for (const auto& [getter, want] : percents) {
         EXPECT_NEAR((w.*getter)(90), want, 1e-9);
-        EXPECT_EQ((w.*getter)(85), 0.0);  // no neighbouring row is used
+        EXPECT_EQ((w.*getter)(85), 0.0);  // level 85 reads the level-80 row, which has none of these
     }
-    EXPECT_EQ(w.getAtk(85), 0);
-    EXPECT_EQ(w.getElementMastery(85), 0);
+    EXPECT_EQ(w.getAtk(85), 608);
+    EXPECT_EQ(w.getElementMastery(85), 165);
+    EXPECT_EQ(w.getAtk(70), 0);  // below every row
 }
 
 TEST_F(WeaponCatalogueTest, FailedLoadIsKeptAndEndsTheLoadWhereItHappened) {
