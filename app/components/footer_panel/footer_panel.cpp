@@ -77,32 +77,23 @@ std::optional<QString> shareIdOf(const nlohmann::json& answer) {
 
 // ---------------------------------------------------------------------------------------------
 
-ShareDialog::ShareDialog(const QString& id, QWidget* parent) : QDialog(parent), id_(id) {
-    setObjectName("shareDialog");
-    setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setStyleSheet(QStringLiteral("QDialog#shareDialog { background: white; }"));
-    setMinimumWidth(480);
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(24, 20, 24, 20);
+ShareDialog::ShareDialog(const QString& id, QWidget* anchor)
+    : OverlayDialog(anchor, QStringLiteral("Share Link:")), id_(id) {
+    auto* content = new QWidget;
+    content->setMinimumWidth(440);
+    auto* col = new QVBoxLayout(content);
+    col->setContentsMargins(8, 8, 8, 8);
     col->setSpacing(0);
-    title_ = new QLabel(this);
-    title_->setStyleSheet(QStringLiteral("color: black; background: transparent; font-size: 20px;"));
-    col->addWidget(title_);
-    col->addSpacing(8);
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(8, 8, 8, 8);
-    body->setSpacing(0);
-    linkLabel_ = selectableText(this, 15);
+    linkLabel_ = selectableText(content, 15);
     linkLabel_->setWordWrap(true);
-    body->addWidget(linkLabel_);
-    body->addSpacing(10);
-    open_ = new ActionButton(ActionIcon::link, QStringLiteral("Open Link"), this);
-    body->addWidget(open_, 0, Qt::AlignLeft);
-    body->addSpacing(10);
-    copy_ = new ActionButton(ActionIcon::copy, QStringLiteral("Copy Link"), this);
-    body->addWidget(copy_, 0, Qt::AlignLeft);
-    col->addLayout(body);
+    col->addWidget(linkLabel_);
+    col->addSpacing(10);
+    open_ = new ActionButton(ActionIcon::link, QStringLiteral("Open Link"), content);
+    col->addWidget(open_, 0, Qt::AlignLeft);
+    col->addSpacing(10);
+    copy_ = new ActionButton(ActionIcon::copy, QStringLiteral("Copy Link"), content);
+    col->addWidget(copy_, 0, Qt::AlignLeft);
+    body()->addWidget(content);
     connect(open_, &QPushButton::clicked, this, &ShareDialog::openLink);
     connect(copy_, &QPushButton::clicked, this, &ShareDialog::copyLink);
     connect(&Localization::instance(), &Localization::languageChanged, this, &ShareDialog::retranslate);
@@ -110,8 +101,6 @@ ShareDialog::ShareDialog(const QString& id, QWidget* parent) : QDialog(parent), 
 }
 
 void ShareDialog::retranslate() {
-    setWindowTitle(tl(QStringLiteral("Share Link:")));
-    title_->setText(tl(QStringLiteral("Share Link:")));
     link_ = tl(QString::fromLatin1(kSharedBuildPageKey)) + id_;
     linkLabel_->setText(link_);
 }
@@ -268,8 +257,8 @@ void FooterPanel::shareBuild() {
 }
 
 ShareDialog* FooterPanel::showSimpleDialogs(const QString& id) {
-    if (shareDialog_) shareDialog_->close();
-    shareDialog_ = new ShareDialog(id, window());
+    if (shareDialog_) shareDialog_->dismiss();
+    shareDialog_ = new ShareDialog(id, this);
     shareDialog_->open();
     return shareDialog_;
 }

@@ -13,13 +13,14 @@
 //
 // The share id of the server's answer must be digits or a UUID before it becomes part of a link;
 // only http(s) links are opened. The clipboard's content is never logged, only its length.
-#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "components/common/overlay_dialog.h"
 
 class QLabel;
 class QSlider;
@@ -40,11 +41,12 @@ bool isShareId(const QString& id);
 // missing or does not look like an id.
 std::optional<QString> shareIdOf(const nlohmann::json& answer);
 
-// The share dialog: the link as selectable text, "Open Link" and "Copy Link".
-class ShareDialog : public QDialog {
+// The share dialog, modal inside the window: the link as selectable text, "Open Link" and
+// "Copy Link". It deletes itself once closed.
+class ShareDialog : public OverlayDialog {
     Q_OBJECT
 public:
-    explicit ShareDialog(const QString& id, QWidget* parent = nullptr);
+    ShareDialog(const QString& id, QWidget* anchor);
     QString link() const { return link_; }
     ActionButton* openButton() const { return open_; }
     ActionButton* copyButton() const { return copy_; }
@@ -59,7 +61,6 @@ private:
 
     QString id_;
     QString link_;
-    QLabel* title_;
     QLabel* linkLabel_;
     ActionButton* open_;
     ActionButton* copy_;

@@ -9,6 +9,7 @@
 
 #include "calculator/global_state.h"
 #include "components/buff_panel/buff_panel.h"
+#include "components/import_uid/import_uid.h"
 #include "components/main_frame/main_frame.h"
 #include "platform/app_settings.h"
 #include "platform/bottom_messages.h"
@@ -47,6 +48,10 @@ MyHomePage::MyHomePage(Services services, QWidget* parent) : QWidget(parent), se
     setObjectName("homePage");
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
+    ImportUid::Services importServices;
+    importServices.prefs = services_.prefs;
+    importServices.http = services_.http;
+    importUid_ = new ImportUid(this, importServices);
     mainFrame_ = new MainFrame([this] { showImportUIDDialog(); }, this);
     col->addWidget(mainFrame_);
     qApp->installEventFilter(this);
@@ -243,10 +248,7 @@ void MyHomePage::requestNotices(const QByteArray& versionBody, int versionStatus
     }, this);
 }
 
-void MyHomePage::showImportUIDDialog() {
-    // The showcase import dialog comes with the import itself.
-    qm::logger().i("import by player id is not available yet");
-}
+void MyHomePage::showImportUIDDialog() { importUid_->showImportUIDDialog(); }
 
 bool MyHomePage::eventFilter(QObject* watched, QEvent* event) {
     // A tap outside any input field takes the focus away from the field being edited.

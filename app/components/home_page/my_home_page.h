@@ -24,6 +24,7 @@ class QTimer;
 
 namespace qm::app {
 
+class ImportUid;
 class MainFrame;
 class Preferences;
 class HttpClient;
@@ -67,6 +68,8 @@ public:
     bool autoSaveTick();
     // Opens the showcase import dialog (the main frame's onImportUid).
     void showImportUIDDialog();
+    // The showcase import's state (last answer, slots, typed id), kept between openings.
+    ImportUid* importUid() const { return importUid_; }
 
 signals:
     // The catalogues are loaded (initData ended).
@@ -90,6 +93,7 @@ private:
 
     Services services_;
     MainFrame* mainFrame_ = nullptr;
+    ImportUid* importUid_ = nullptr;
     std::vector<qm::InitDataStep> steps_;
     std::size_t nextStep_ = 0;
     bool loaded_ = false;
