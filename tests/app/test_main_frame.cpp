@@ -84,8 +84,9 @@ TEST_F(MainFrameTest, At1200PxFourStandInARowAtTheirNaturalHeights) {
     const QList<QWidget*> cols = frame->columns();
     for (int i = 1; i < 4; ++i) EXPECT_EQ(cols[i]->y(), cols[0]->y());  // still four in a row
     // The fixed column height needs a window wider than 1200 px.
-    for (int i : {0, 2}) EXPECT_LT(cols[i]->height(), 800) << "column " << i + 1;
+    EXPECT_LT(cols[0]->height(), 800);
     EXPECT_NE(cols[1]->height(), 800);  // the weapon and artifact cards at their own height
+    EXPECT_NE(cols[2]->height(), 800);  // the attribute column's panels and cards at their own height
     EXPECT_NE(cols[3]->height(), 800);  // the damage cards at their own height
     showAt(1000, 900);
     EXPECT_EQ(frame->columns()[2]->y(), frame->columns()[3]->y());

@@ -13,7 +13,7 @@
 
 #include "calculator/global_state.h"
 #include "components/artifact_panel/artifact_panel.h"
-#include "components/buff_panel/buff_panel.h"
+#include "components/attribute_panel/attribute_panel.h"
 #include "components/character_basic/character_basic.h"
 #include "components/common/fit_label.h"
 #include "components/common/progress_indicator.h"
@@ -210,9 +210,7 @@ void MainFrame::buildPanels() {
     characterBasic_ = new CharacterBasic;
     QWidget* weaponPanel = new WeaponPanel;
     QWidget* artifactPanel = new ArtifactPanel;
-    auto* attributes = placeholder("Attributes", PanelKey::attributePanel);
-    attributes->body()->addWidget(new BuffPanel);  // the attribute column ends with the buff panel
-    attributePanel_ = attributes;
+    attributePanel_ = new AttributePanel;
     skillDamage_ = new SkillDamage;
     footerPanel_ = new FooterPanel(onImportUid_);
 
