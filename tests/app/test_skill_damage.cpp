@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 #include "app/app_test_support.h"
+#include "app/skill_damage_test_support.h"
 #include "calculator/init_data.h"
 #include "components/skill_damage/bar_eval.h"
 #include "components/skill_damage/bar_widgets.h"
@@ -22,28 +23,6 @@ using What = ShownItem::What;
 
 std::vector<ShownItem> shown(Card card, const std::string& id, bool unfolded = true) {
     return shownItems(cardBlock(card, id), liveContext(), unfolded);
-}
-
-// The card's items as words: "gap" (with its height when not 10), "bar", "tile"; children of
-// unfolded tiles are prefixed with ">".
-std::string shape(const std::vector<ShownItem>& items) {
-    QStringList out;
-    for (const ShownItem& s : items) {
-        QString w = QString(s.depth, '>');
-        if (s.what == What::gap)
-            w += s.gap == 10 ? "gap" : QString("gap%1").arg(s.gap);
-        else
-            w += s.what == What::tile ? "tile" : "bar";
-        out << w;
-    }
-    return out.join(' ').toStdString();
-}
-
-QStringList labelsOf(const std::vector<ShownItem>& items) {
-    QStringList out;
-    for (const ShownItem& s : items)
-        if (s.what != What::gap) out << s.view.label;
-    return out;
 }
 
 const ShownItem& find(const std::vector<ShownItem>& items, const QString& labelStart, int nth = 0) {
@@ -65,18 +44,6 @@ std::array<double, 3> calc(std::initializer_list<qm::BaseSectionItem> terms, std
 void expectValues(const BarView& view, const std::array<double, 3>& want, const char* what) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(view.values[i], want[i], 1e-9 * (1 + want[i])) << what << " " << i;
 }
-
-// A build over the real catalogues, recomputed, so every talent value and total is real.
-class SkillDamageBuild : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        qm::initData();
-        qm::runBackgroundTasks();
-        ASSERT_TRUE(qm::GlobalState::instance().allLoaded());
-        ASSERT_GT(qm::vars().ganyufrostflakearrowratio, 0);
-    }
-};
 
 TEST_F(SkillDamageBuild, DefaultCharacterRowsAreCalcDmgOfTheirHitsAndMeltCopiesTheHitTimesTheFactor) {
     auto& v = qm::vars();

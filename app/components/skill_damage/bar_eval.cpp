@@ -212,6 +212,7 @@ void collect(const std::vector<Item>& items, const EvalContext& c, bool unfolded
             case Item::Type::gap: out.push_back({ShownItem::What::gap, depth, {}, item.gapHeight}); break;
             case Item::Type::tile:
                 out.push_back({ShownItem::What::tile, depth, evaluate(item.row, c), 0.0});
+                collect(item.headRest, c, unfolded, depth, out);
                 if (unfolded) collect(item.children, c, unfolded, depth + 1, out);
                 break;
             case Item::Type::group: collect(item.children, c, unfolded, depth, out); break;

@@ -76,7 +76,8 @@ BarView builddamagebarwithcrit(const QString& label, const QColor& ncColour, con
 BarView evaluate(const Row& row, const EvalContext& c);
 
 // A block as it stands: the items whose conditions hold, in display order. A tile's head comes
-// as `tile` and its children follow one level deeper (all of them when `unfolded`, else none).
+// as `tile`, the rest of its head column (if any) follows at the tile's depth, and its children
+// follow one level deeper (all of them when `unfolded`, else none).
 struct ShownItem {
     enum class What { bar, gap, tile };
     What what = What::bar;

@@ -312,6 +312,12 @@ Item plainTile(Row head, std::vector<Item> children) {
 
 Item tile(Row head, std::vector<Item> children) { return plainTile(std::move(head), withGaps(std::move(children))); }
 
+Item tile(Row head, std::vector<Item> headRest, std::vector<Item> children) {
+    Item i = tile(std::move(head), std::move(children));
+    i.headRest = std::move(headRest);
+    return i;
+}
+
 Item ampTile(Row hitRow, std::initializer_list<Amp> amps, Colour labelColour) {
     std::vector<Item> children;
     for (Amp a : amps) children.emplace_back(amp(hitRow, a, labelColour));

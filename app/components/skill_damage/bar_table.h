@@ -62,6 +62,9 @@
 //     tile(head, {children})                an expansion tile (folded at first); every bar child
 //                                           is followed by the standard gap unless the row says
 //                                           .noGap(); plainTile(head, {..}) adds no gaps
+//     tile(head, {gap(), row2}, {children}) a tile whose head is a column: the head row, then
+//                                           further items (as given, no gaps added), all shown
+//                                           while the tile is folded
 //     ampTile(hit, {melt15, ...})           tile(hit, {amp(hit, melt15), ...})
 //     group(cond, {items})                  items shown together under one condition
 //
@@ -362,6 +365,7 @@ struct Item {
     Row row;                    // bar; a tile's head
     double gapHeight = 10.0;    // gap
     std::vector<Item> children; // tile, group
+    std::vector<Item> headRest; // tile: items below the head row in the head's column
     Cond shownWhen;             // gap, tile, group (a bar uses its row's)
 
     Item(Row r) : type(Type::bar), row(std::move(r)) {}
@@ -375,6 +379,9 @@ Item gap(double height = 10.0);
 // An expansion tile; every bar child (also inside groups) is followed by the standard gap unless
 // its row says noGap().
 Item tile(Row head, std::vector<Item> children);
+// An expansion tile whose head is a column: the head row, then `headRest` exactly as given; the
+// children as in tile().
+Item tile(Row head, std::vector<Item> headRest, std::vector<Item> children);
 // An expansion tile with exactly the children given.
 Item plainTile(Row head, std::vector<Item> children);
 Item ampTile(Row hitRow, std::initializer_list<Amp> amps, Colour labelColour = red);

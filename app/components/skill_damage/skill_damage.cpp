@@ -124,7 +124,14 @@ void SkillDamage::buildNodes(const std::vector<bars::Item>& items, QVBoxLayout* 
                 break;
             case bars::Item::Type::tile: {
                 node.head = makeRowWidget(item.row.bar);
-                node.tile = new ExpansionTile(node.head, parent);
+                QWidget* head = node.head;
+                if (!item.headRest.empty()) {
+                    head = new QWidget;
+                    auto* headCol = column(head);
+                    headCol->addWidget(node.head);
+                    buildNodes(item.headRest, headCol, head, node.headNodes);
+                }
+                node.tile = new ExpansionTile(head, parent);
                 node.widget = node.tile;
                 buildNodes(item.children, node.tile->body(), node.tile, node.children);
                 break;
@@ -151,6 +158,7 @@ void SkillDamage::updateNodes(std::vector<Node>& nodes, const bars::EvalContext&
             case bars::Item::Type::gap: break;
             case bars::Item::Type::tile:
                 displayRow(n.head, bars::evaluate(n.item->row, c));
+                updateNodes(n.headNodes, c);
                 updateNodes(n.children, c);
                 break;
             case bars::Item::Type::group: updateNodes(n.children, c); break;

@@ -60,6 +60,7 @@ private:
         QWidget* widget = nullptr;  // the row's widget, the gap box, the tile or the group box
         skilldamage::ExpansionTile* tile = nullptr;
         QWidget* head = nullptr;    // a tile's head row
+        std::vector<Node> headNodes;  // a tile's head column below its head row
         std::vector<Node> children;
     };
     struct CardPlace {
