@@ -1,8 +1,10 @@
 // Blocks of the characters 10000003, 10000082, 10000084, 10000087, 10000086, 10000089, 10000091, 10000094, 10000096.
 // Table form: bar_table.h; a record per character (character_blocks.h).
 //
-// A "×2" (×3, ×5) after a multiplier in a single-hit label is the hit count of the game's talent
-// text; the bar shows one hit and the per-loop sums count the hit that many times.
+// A "×2" (×3, ×5) after a multiplier in a label is the hit count of the game's talent text. Where
+// the bar is meant to show one hit (Lyney's and Neuvillette's 3-hit, Wolfbite, Chiori's charged
+// attack) the per-loop sums count the hit that many times; elsewhere the bar shows all the hits
+// its label counts.
 // Every Melt or Vaporize copy is its hit's row (terms, bonuses, kind, options) times the reaction
 // factor, so a switch that raises the hit raises its copy alike.
 #include "components/skill_damage/character_blocks.h"
@@ -333,7 +335,7 @@ CharacterBlocks wriothesley() {
                      fistHit("1-Hit Damage", &V::normal1hitratio),
                      fistHit("2-Hit Damage", &V::normal2hitratio),
                      fistHit("3-Hit Damage", &V::normal3hitratio),
-                     fistHit("4-Hit Damage", &V::normal4hitratio, "% ×2)"),
+                     fistHit("4-Hit Damage", &V::normal4hitratio, "% ×2)").factor(2),
                      fistHit("5-Hit Damage", &V::normal5hitratio),
                  },
                  plunges(el))),
@@ -442,7 +444,7 @@ CharacterBlocks navia() {
                  {
                      hit("1-Hit Damage", &V::normal1hitratio, el, normal),
                      hit("2-Hit Damage", &V::normal2hitratio, el, normal),
-                     B(ratioLabel("3-Hit Damage", &V::normal3hitratio, "% ×3)"), {atk(&V::normal3hitratio)}, el, normal),
+                     B(ratioLabel("3-Hit Damage", &V::normal3hitratio, "% ×3)"), {atk(&V::normal3hitratio)}, el, normal).factor(3),
                      hit("4-Hit Damage", &V::normal4hitratio, el, normal),
                      hit("Charged Attack Spinning Damage", &V::chargedcyclicratio, el, charged),
                      hit("Charged Attack Final Damage", &V::chargedfinalratio, el, charged),
@@ -498,7 +500,7 @@ CharacterBlocks chiori() {
                  {
                      stringHit("1-Hit Damage", &V::normal1hitratio),
                      stringHit("2-Hit Damage", &V::normal2hitratio),
-                     stringHit("3-Hit Damage", &V::normal3hitratio, "% ×2)"),
+                     stringHit("3-Hit Damage", &V::normal3hitratio, "% ×2)").factor(2),
                      stringHit("4-Hit Damage", &V::normal4hitratio),
                      B(ratioLabel("Charged Attack Damage", &V::chargedratio, "% ×2)"), {atk(&V::chargedratio)}, el,
                        charged),
