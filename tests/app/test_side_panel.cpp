@@ -10,6 +10,7 @@
 #include "components/common/full_page.h"
 #include "components/common/overlay_dialog.h"
 #include "components/main_frame/drawer.h"
+#include "components/home_page/my_home_page.h"
 #include "components/main_frame/main_frame.h"
 #include "components/side_panel/drawer_tile.h"
 #include "components/side_panel/side_panel.h"
@@ -267,6 +268,37 @@ TEST_F(SidePanelTest, PickingACharacterInTheOpenDrawerUpdatesTheAppBarAtOnce) {
     side->chooseCharacter("10000030");
     EXPECT_EQ(frame.badgeText(), "ver Zhongli3.6");
     EXPECT_TRUE(frame.drawer()->isOpen());
+}
+
+TEST_F(SidePanelTest, AnOpenDrawerShowsTheVersionStateAndNoticesWhenTheStartUpFetchEnds) {
+    MyHomePage::Services services;
+    services.prefs = prefs.get();
+    services.autoSaveDelayMs = services.autoSavePeriodMs = 3'600'000;
+    MyHomePage page(services);
+    bool checked = false;
+    QObject::connect(&page, &MyHomePage::serverVersionChecked, [&] { checked = true; });
+    page.resize(1400, 1000);
+    page.show();
+    // Start-up over: the restore and the (unanswered) fetch have ended.
+    ASSERT_TRUE(waitUntil([&] { return checked && page.restoreState() != MyHomePage::RestoreState::pending; }));
+    page.mainFrame()->drawer()->open();
+    QCoreApplication::processEvents();
+    auto* side = qobject_cast<SidePanel*>(page.mainFrame()->drawer()->content());
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(side->tile("Official Website"), nullptr);
+    EXPECT_EQ(side->tile("Official Website")->subtitle(), "This is the latest version");
+    ASSERT_TRUE(waitUntil([&] {  // the picker's detail files are loaded: nothing else rebuilds it
+        for (DrawerTile* t : side->characterTiles())
+            if (!t->isEnabled()) return false;
+        return true;
+    }));
+    qm::vars().newVersionAvailable = true;  // what the fetch writes
+    qm::vars().serverVersion = "3.7";
+    qm::vars().noticeEmergency = "Server maintenance tonight";
+    emit page.serverInfoChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(side->tile("Official Website")->subtitle(), "New version 3.7 is available,please update");
+    EXPECT_EQ(side->items()[1], side->tile("Notifications"));
 }
 
 }  // namespace

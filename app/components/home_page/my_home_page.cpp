@@ -10,7 +10,9 @@
 #include "calculator/global_state.h"
 #include "components/buff_panel/buff_panel.h"
 #include "components/import_uid/import_uid.h"
+#include "components/main_frame/drawer.h"
 #include "components/main_frame/main_frame.h"
+#include "components/side_panel/side_panel.h"
 #include "platform/app_settings.h"
 #include "platform/bottom_messages.h"
 #include "platform/http_client.h"
@@ -54,6 +56,9 @@ MyHomePage::MyHomePage(Services services, QWidget* parent) : QWidget(parent), se
     importUid_ = new ImportUid(this, importServices);
     mainFrame_ = new MainFrame([this] { showImportUIDDialog(); }, this);
     col->addWidget(mainFrame_);
+    // An open drawer shows the new version state and notices at once.
+    if (auto* side = qobject_cast<SidePanel*>(mainFrame_->drawer()->content()))
+        connect(this, &MyHomePage::serverInfoChanged, side, &SidePanel::rebuildIfShown);
     qApp->installEventFilter(this);
     initState();
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace qm::app {
@@ -19,6 +20,7 @@ QString css(const QColor& c) { return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.
 
 DrawerTile::DrawerTile(QWidget* leading, const QString& title, QWidget* parent) : QFrame(parent), leading_(leading) {
     setObjectName("drawerTile");
+    setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setMinimumHeight(48);
@@ -36,6 +38,9 @@ DrawerTile::DrawerTile(QWidget* leading, const QString& title, QWidget* parent) 
     texts->setContentsMargins(0, 0, 0, 0);
     title_ = new QLabel(this);
     title_->setWordWrap(true);
+    QFont f = title_->font();
+    f.setPixelSize(15);
+    title_->setFont(f);
     setTitle(title);
     texts->addWidget(title_);
     row_->addLayout(texts, 1);
@@ -50,7 +55,9 @@ void DrawerTile::setSubtitle(const QString& text, const QColor& color, int pixel
     }
     subtitle_->setText(text);
     subtitleColor_ = color.isValid() ? color : kSubtitle;
-    subtitlePx_ = pixelSize;
+    QFont f = subtitle_->font();
+    f.setPixelSize(pixelSize);
+    subtitle_->setFont(f);
     setMinimumHeight(64);
     restyle();
 }
@@ -106,16 +113,27 @@ void DrawerTile::leaveEvent(QEvent* event) {
     QFrame::leaveEvent(event);
 }
 
+// Palettes and fonts rather than style sheets: the drawer builds some fifty tiles at a time.
 void DrawerTile::restyle() {
     const bool on = isEnabled();
-    setStyleSheet(QStringLiteral("QFrame#drawerTile { background: %1; border: none; }")
-                      .arg(on && hovered_ ? QStringLiteral("rgba(0,0,0,0.05)") : QStringLiteral("transparent")));
-    title_->setStyleSheet(QStringLiteral("color: %1; font-size: 15px; background: transparent;").arg(css(on ? kText : kDisabled)));
-    if (subtitle_)
-        subtitle_->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; background: transparent;")
-                                     .arg(css(on ? subtitleColor_ : kDisabled))
-                                     .arg(subtitlePx_));
+    auto colour = [](QLabel* l, const QColor& c) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::Disabled, QPalette::WindowText, c);
+        l->setPalette(p);
+    };
+    colour(title_, on ? kText : kDisabled);
+    if (subtitle_) colour(subtitle_, on ? subtitleColor_ : kDisabled);
     if (leading_) leading_->setEnabled(on);
+    update();
+}
+
+void DrawerTile::paintEvent(QPaintEvent* event) {
+    if (hovered_ && isEnabled()) {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0, 0, 0, 13));
+    }
+    QFrame::paintEvent(event);
 }
 
 SectionHeader::SectionHeader(const QString& text, const QColor& primary, QWidget* parent) : QWidget(parent) {

@@ -42,6 +42,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void restyle();
@@ -51,7 +52,6 @@ private:
     QString titleText_;
     QLabel* subtitle_ = nullptr;
     QColor subtitleColor_;
-    int subtitlePx_ = 12;
     QHBoxLayout* row_;
     bool pressed_ = false;
     bool hovered_ = false;

@@ -86,16 +86,19 @@ private:
 
 SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("sidePanel");
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("QWidget#sidePanel { background: white; }");
+    // White by palette: a style sheet here would reach every tile and slow each rebuild down.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"
+    scroll_->viewport()->setPalette(white);
+    scroll_->verticalScrollBar()->setStyleSheet(
         "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
         "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 70); border-radius: 3px; min-height: 24px; }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { width: 0; height: 0; }"

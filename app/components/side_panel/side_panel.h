@@ -44,9 +44,11 @@ public:
 
     explicit SidePanel(QWidget* parent = nullptr);
 
-    // Builds the list anew from the state now (changes while open rebuild it on the next turn of
-    // the event loop).
+    // Builds the list anew from the state now.
     void rebuild();
+    // While the drawer is shown: builds it anew on the next turn of the event loop (coalesced),
+    // as every change of the build state, the language or the theme does.
+    void rebuildIfShown();
 
     // The list's entries, in order (the header first); section headers included.
     QList<QWidget*> items() const;
@@ -72,7 +74,6 @@ protected:
 private:
     void initState();
     void loadNext();
-    void rebuildIfShown();
     void addTile(DrawerTile* tile);
     void addSection(const QString& key);
     DrawerTile* noticesTile();
