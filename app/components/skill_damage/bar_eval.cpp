@@ -213,7 +213,7 @@ void collect(const std::vector<Item>& items, const EvalContext& c, bool unfolded
             case Item::Type::tile:
                 out.push_back({ShownItem::What::tile, depth, evaluate(item.row, c), 0.0});
                 collect(item.headRest, c, unfolded, depth, out);
-                if (unfolded) collect(item.children, c, unfolded, depth + 1, out);
+                if (unfolded || item.startsUnfolded) collect(item.children, c, unfolded, depth + 1, out);
                 break;
             case Item::Type::group: collect(item.children, c, unfolded, depth, out); break;
         }

@@ -77,7 +77,8 @@ BarView evaluate(const Row& row, const EvalContext& c);
 
 // A block as it stands: the items whose conditions hold, in display order. A tile's head comes
 // as `tile`, the rest of its head column (if any) follows at the tile's depth, and its children
-// follow one level deeper (all of them when `unfolded`, else none).
+// follow one level deeper: with `unfolded` those of every tile, else those of the tiles that
+// start unfolded (the block as first drawn).
 struct ShownItem {
     enum class What { bar, gap, tile };
     What what = What::bar;

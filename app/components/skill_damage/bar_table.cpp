@@ -278,6 +278,12 @@ Item Item::when(Cond c) const {
     return i;
 }
 
+Item Item::unfolded() const {
+    Item i = *this;
+    i.startsUnfolded = true;
+    return i;
+}
+
 Item gap(double height) {
     Item i(Item::Type::gap);
     i.gapHeight = height;

@@ -61,7 +61,8 @@
 //     gap(), gap(5)                         the standard 10 px gap, or another height; .when(c)
 //     tile(head, {children})                an expansion tile (folded at first); every bar child
 //                                           is followed by the standard gap unless the row says
-//                                           .noGap(); plainTile(head, {..}) adds no gaps
+//                                           .noGap(); plainTile(head, {..}) adds no gaps;
+//                                           tile(..).unfolded() starts open
 //     tile(head, {gap(), row2}, {children}) a tile whose head is a column: the head row, then
 //                                           further items (as given, no gaps added), all shown
 //                                           while the tile is folded
@@ -367,10 +368,13 @@ struct Item {
     std::vector<Item> children; // tile, group
     std::vector<Item> headRest; // tile: items below the head row in the head's column
     Cond shownWhen;             // gap, tile, group (a bar uses its row's)
+    bool startsUnfolded = false;  // tile: open when first drawn
 
     Item(Row r) : type(Type::bar), row(std::move(r)) {}
     explicit Item(Type t) : type(t) {}
     Item when(Cond c) const;
+    // A tile that is open when first drawn.
+    Item unfolded() const;
     const Cond& condition() const { return type == Type::bar ? row.shownWhen : shownWhen; }
 };
 using Block = std::vector<Item>;

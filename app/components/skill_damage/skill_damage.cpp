@@ -132,6 +132,7 @@ void SkillDamage::buildNodes(const std::vector<bars::Item>& items, QVBoxLayout* 
                     buildNodes(item.headRest, headCol, head, node.headNodes);
                 }
                 node.tile = new ExpansionTile(head, parent);
+                node.tile->setExpanded(item.startsUnfolded);
                 node.widget = node.tile;
                 buildNodes(item.children, node.tile->body(), node.tile, node.children);
                 break;
