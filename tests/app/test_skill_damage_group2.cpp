@@ -14,13 +14,12 @@
 //   critical     = non-critical x (1 + CD / 100)
 // DEF factor (90 + 100) / (190 + 100 + 90) = 0.5. Multipliers are the talent tables' level-10
 // rows. "bonus" lists element + kind (+ all) + the bar's own extra bonuses.
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
 #include <set>
 
-#include "app/app_test_support.h"
+#include "app/skill_damage_test_support.h"
 #include "artifacts/artifact_stat_control.h"
 #include "buildcalc/buildcalc.h"
 #include "buildcalc/weapon_stat_control.h"
@@ -240,21 +239,6 @@ const ShownItem* findBar(const std::vector<ShownItem>& items, const QString& lab
     for (const ShownItem& s : items)
         if (s.what != What::gap && s.view.label == label && nth-- == 0) return &s;
     return nullptr;
-}
-
-QStringList labelsOf(const std::vector<ShownItem>& items) {
-    QStringList out;
-    for (const ShownItem& s : items)
-        if (s.what != What::gap) out << s.view.label;
-    return out;
-}
-
-// The card as words: "gap", "bar", "tile"; children of unfolded tiles prefixed with ">".
-std::string shape(const std::vector<ShownItem>& items) {
-    QStringList out;
-    for (const ShownItem& s : items)
-        out << QString(s.depth, '>') + (s.what == What::gap ? "gap" : s.what == What::tile ? "tile" : "bar");
-    return out.join(' ').toStdString();
 }
 
 class Group2Build : public AppTest {
