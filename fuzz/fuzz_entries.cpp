@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artifacts/artifact_manager.h"
+#include "buildcalc/buildcalc.h"
 #include "calculator/buff.h"
 #include "calculator/build_reader.h"
 #include "calculator/global_state.h"
@@ -177,6 +178,32 @@ void makeScratchBundle() {
     }
 }
 
+// The first few entries of a list or map, so one input cannot make a run slow.
+template <typename C>
+std::vector<typename C::value_type> limited(const C& items) {
+    std::vector<typename C::value_type> out;
+    for (const auto& item : items) {
+        if (out.size() == 4) break;
+        out.push_back(item);
+    }
+    return out;
+}
+
+// A recomputation and one hit at the level a catalogue row names (the character's or the
+// weapon's level), when it is a number.
+void recomputeAt(const std::string& levelText, bool weaponLevel) {
+    std::vector<int> levels;
+    addLevel(levels, levelText);
+    GlobalState& gs = GlobalState::instance();
+    for (int level : levels) {
+        if (weaponLevel) gs.setWeaponLv(level);
+        else gs.setLevel(level);
+        buildcalc();
+        (void)calcDMG({{100, Scaling::allatk}, {100, Scaling::allHP}, {100, Scaling::alldef}}, {}, ElementType::ice,
+                      AttackKind::normal, CritMode::exp, 0, {.bonusstring = BonusMarker::hp10});
+    }
+}
+
 // A list file: the first byte picks the catalogue, the rest is the file's text. The catalogue
 // loads it the way start-up does, runs the detail loads it starts, then serves lookups.
 void catalogueList(std::string_view data) {
@@ -184,6 +211,8 @@ void catalogueList(std::string_view data) {
     const int which = static_cast<unsigned char>(data[0]) % 3;
     const char* const lists[] = {"assets/characterlist.json", "assets/weaponlist.json", "assets/artifactlist.json"};
     clearCatalogues();
+    GlobalState::instance().resetForTests();  // no loaded flags: only recomputeAt recomputes
+    resetVars();
     {
         std::ofstream out(scratchRoot() / lists[which], std::ios::binary | std::ios::trunc);
         out.write(data.data() + 1, static_cast<std::streamsize>(data.size() - 1));
@@ -201,12 +230,22 @@ void catalogueList(std::string_view data) {
                 } catch (const std::exception&) {  // a missing or malformed detail file
                 }
             }
+            // The figures of the list reach the recomputation as the current character's.
+            for (const auto& [id, c] : limited(CharacterManager::getCharacters())) {
+                GlobalState::instance().setCurrentCharacter(id);
+                vars().currentcharacter = id;
+                for (const CharacterLeveldata& row : limited(c->entity.leveldata)) recomputeAt(row.level, false);
+            }
             break;
         }
         case 1: {
             WeaponManager::init();
             runBackgroundTasks();
             for (const auto& [id, w] : WeaponManager::getWeapons()) (void)WeaponManager::getWeapon(id);
+            for (const auto& [id, w] : limited(WeaponManager::getWeapons())) {
+                GlobalState::instance().setWeaponSelect(id);
+                for (const WeaponLeveldata& row : limited(w->entity.leveldata)) recomputeAt(row.level, true);
+            }
             break;
         }
         default: {
