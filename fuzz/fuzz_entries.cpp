@@ -22,6 +22,7 @@
 #include "utils/asset_text.h"
 #include "utils/background_tasks.h"
 #include "utils/calc_dmg.h"
+#include "utils/json_text.h"
 #include "utils/log.h"
 #include "variables/build_variables.h"
 #include "variables/talent_tables.h"
@@ -41,12 +42,15 @@ namespace fs = std::filesystem;
 
 std::string dumped(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-// The input as JSON, or none when it is not JSON (the readers never see such text: their
-// callers parse first).
+// The input as the core's parser reads it, or none when it refuses it (the readers never see
+// such text: their callers parse first).
 std::optional<Json> parsed(std::string_view data) {
-    Json json = Json::parse(data.begin(), data.end(), nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    try {
+        return parseJsonText<Json>(data);
+    } catch (const nlohmann::ordered_json::exception&) {
+    } catch (const JsonDepthError&) {
+    }
+    return std::nullopt;
 }
 
 // What the catalogue readers may throw for a bad record.
@@ -261,10 +265,11 @@ void catalogueList(std::string_view data) {
 void buffList(std::string_view data) {
     BuffPool::clearForTests();
     if (!parsed(data)) {
-        // Not JSON, or a number JSON cannot hold: the parser's own error, and no buff.
+        // Not JSON, a number JSON cannot hold, or too deep: the parser's error, and no buff.
         try {
             BuffPool::initFromText(std::string(data));
         } catch (const nlohmann::ordered_json::exception&) {
+        } catch (const JsonDepthError&) {
         }
         if (!BuffPool::all().empty()) fail("a buff from text that is not JSON");
         return;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "utils/asset_text.h"
+#include "utils/json_text.h"
 #include "utils/log.h"
 
 namespace qm {
@@ -100,7 +101,7 @@ void BuffPool::registerBuff(Buff buff) {
 void BuffPool::init() { initFromText(loadLibJsonString("assets/bufflist.json")); }
 
 void BuffPool::initFromText(const std::string& text) {
-    const auto root = nlohmann::ordered_json::parse(text);  // throws on text that is not JSON
+    const auto root = parseJsonText<nlohmann::ordered_json>(text);  // throws on text that is not JSON
     if (!root.is_object()) throw std::runtime_error("buff list: root is not an object");
     auto dataIt = root.find("data");
     if (dataIt == root.end() || !dataIt->is_array()) throw std::runtime_error("buff list: \"data\" is not a list");

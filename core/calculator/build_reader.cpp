@@ -8,6 +8,7 @@
 #include "buildcalc/weapon_stat_control.h"
 #include "calculator/global_state.h"
 #include "characters/character_manager.h"
+#include "utils/json_text.h"
 #include "utils/log.h"
 #include "weapons/weapon_manager.h"
 
@@ -77,9 +78,11 @@ StagedBuild readSavedBuild(std::string_view text) {
                               " bytes)");
     json object;
     try {
-        object = json::parse(text);
+        object = parseJsonText<json>(text);
     } catch (const json::exception& e) {
         throw SavedBuildError(std::string("Not a build: the text is not JSON (") + e.what() + ")");
+    } catch (const JsonDepthError& e) {
+        throw SavedBuildError(std::string("Not a build: ") + e.what());
     }
     return readSavedBuildObject(object);
 }

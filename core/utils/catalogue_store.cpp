@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "utils/json_text.h"
+
 namespace qm {
 
 namespace {
@@ -17,7 +19,7 @@ const Json& member(const Json& element, const char* key) {
 }  // namespace
 
 Json loadAssetObject(const std::string& path) {
-    Json json = Json::parse(loadLibJsonString(path));
+    Json json = parseJsonText<Json>(loadLibJsonString(path));
     if (!json.is_object()) throw std::runtime_error(path + ": the top level is not an object");
     return json;
 }

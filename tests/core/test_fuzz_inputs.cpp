@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "calculator/build_reader.h"
 #include "characters/character.h"
 #include "fuzz_entries.h"
 #include "utils/whole_number.h"
@@ -59,7 +60,16 @@ struct Finding {
     std::string input;
 };
 
+// Nesting far deeper than any real file: the recursive walks over such a tree (text forms of a
+// record field, copies, dumps) overflowed the stack.
+std::string deeplyNested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
 const Finding kFindings[] = {
+    {"catalogue_list", std::string(1, '\0') + R"({"data":[{"id":"x","spoiler":false,"supported":true,"order":1,"ENname":)" +
+                           deeplyNested(100000) + "}]}"},
+    {"buff_list", R"({"data":[{"id":"a","belongTo":"b","source":"weapon","display":"none","displayParams":{"m":)" +
+                      deeplyNested(100000) + R"(},"order":1}]})"},
+    {"saved_build", R"({"character":)" + deeplyNested(30000) + "}"},
     // Catalogue figures beyond int's range, or NaN through the lenient text conversion: the whole
     // base stats were undefined conversions.
     {"weapon_record", R"({"leveldata":[{"level":"1","base_attack":4.6888e25,"element_mastery":"NaN"}]})"},
@@ -73,6 +83,15 @@ TEST_F(FuzzInputs, FindingsStayFixed) {
     for (const Finding& f : kFindings) {
         SCOPED_TRACE(std::string(f.target) + ": " + f.input);
         run(f.target, f.input);
+    }
+}
+
+TEST(DeepNesting, APastedBuildIsRefusedWithAMessage) {
+    try {
+        readSavedBuild(R"({"character":)" + deeplyNested(30000) + "}");
+        FAIL() << "a build nested 30000 deep was read";
+    } catch (const SavedBuildError& e) {
+        EXPECT_STREQ(e.what(), "Not a build: JSON nested deeper than 512 levels");
     }
 }
 
