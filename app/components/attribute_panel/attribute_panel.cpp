@@ -1,10 +1,7 @@
 #include "components/attribute_panel/attribute_panel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -85,26 +82,13 @@ int integerPart(double v) { return static_cast<int>(std::trunc(v)); }
 
 }  // namespace
 
-AttributePanel::AttributePanel(QWidget* parent) : FramePanel(parent) {
+AttributePanel::AttributePanel(QWidget* parent)
+    : ScrollColumn(argb(qm::palette::yellow.shade(50)), QMargins(8, 8, 8, 8), 8, parent) {
     registerPanel(PanelKey::attributePanel, this);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-    content_ = new QWidget;
-    auto* col = new QVBoxLayout(content_);
-    col->setContentsMargins(8, 8, 8, 8);
-    col->setSpacing(8);
     entries_ = {new BasicAttribute, new CriticalPanel, new ElementDamage, new ElementMaster,
                 resistanceCard(), defenceCard(), new BuffPanel};
-    for (QWidget* w : entries_) col->addWidget(w);
-    col->addStretch(1);
-    scroll_->setWidget(content_);
-    outer->addWidget(scroll_);
-    content_->installEventFilter(this);
+    for (QWidget* w : entries_) column()->addWidget(w);
+    column()->addStretch(1);
 
     connect(level_, &ValueSlider::moved, this,
             [](double v) { qm::GlobalState::instance().setEnemyLevel(integerPart(v)); });
@@ -216,34 +200,5 @@ QString AttributePanel::resistanceLabel(qm::ElementType element) const {
 QString AttributePanel::levelText() const { return levelText_->text(); }
 
 QString AttributePanel::defenceText() const { return defenceText_->text(); }
-
-void AttributePanel::setColumnHeight(double h, int windowWidth) {
-    wide_ = windowWidth > 1200;
-    if (wide_) {
-        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setFixedHeight(static_cast<int>(h));
-    } else {
-        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        fitNaturalHeight();
-    }
-}
-
-void AttributePanel::fitNaturalHeight() {
-    const int w = scroll_->viewport()->width();
-    const int h = content_->hasHeightForWidth() && w > 0 ? content_->heightForWidth(w) : content_->sizeHint().height();
-    if (h != height() || minimumHeight() != maximumHeight()) setFixedHeight(h);
-}
-
-// The rows scaled to fit settle once they know their width: at its natural height the column
-// measures them again.
-bool AttributePanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == content_ && event->type() == QEvent::LayoutRequest && !wide_) fitNaturalHeight();
-    return FramePanel::eventFilter(watched, event);
-}
-
-void AttributePanel::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), argb(qm::palette::yellow.shade(50)));
-}
 
 }  // namespace qm::app

@@ -17,11 +17,10 @@
 #include <QList>
 #include <array>
 
-#include "components/main_frame/panel_placeholder.h"
+#include "components/main_frame/scroll_column.h"
 #include "variables/enemy_table.h"
 
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace qm::app {
@@ -29,7 +28,7 @@ namespace qm::app {
 class DropDown;
 class ValueSlider;
 
-class AttributePanel : public FramePanel {
+class AttributePanel : public ScrollColumn {
     Q_OBJECT
 public:
     explicit AttributePanel(QWidget* parent = nullptr);
@@ -45,12 +44,6 @@ public:
     // The column's entries, top to bottom.
     QList<QWidget*> entries() const { return entries_; }
 
-    void setColumnHeight(double h, int windowWidth) override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent*) override;
-
 private:
     struct ResistanceColumn {
         QLabel* name = nullptr;
@@ -61,10 +54,7 @@ private:
     void refresh();
     void retranslate();
     void restyle();
-    void fitNaturalHeight();
 
-    QScrollArea* scroll_;
-    QWidget* content_;
     QList<QWidget*> entries_;
     QLabel* resistanceTitle_ = nullptr;
     QLabel* enemyTypeText_ = nullptr;
@@ -75,7 +65,6 @@ private:
     ValueSlider* level_ = nullptr;
     QLabel* defenceText_ = nullptr;
     ValueSlider* defence_ = nullptr;
-    bool wide_ = false;
 };
 
 }  // namespace qm::app

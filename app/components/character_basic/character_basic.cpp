@@ -16,6 +16,7 @@
 #include "components/common/full_page.h"
 #include "components/common/raised_card.h"
 #include "components/common/value_slider.h"
+#include "components/main_frame/scroll_column.h"
 #include "components/wikihome/wiki_page.h"
 #include "platform/image_component.h"
 #include "platform/localization.h"
@@ -83,11 +84,7 @@ CharacterBasic::CharacterBasic(QWidget* parent) : FramePanel(parent) {
     registerPanel(PanelKey::characterBasic, this);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
+    scroll_ = columnScrollArea(this);
     content_ = new QWidget;
     content_->setObjectName("characterContent");
     auto* col = new QVBoxLayout(content_);
@@ -144,6 +141,7 @@ CharacterBasic::CharacterBasic(QWidget* parent) : FramePanel(parent) {
     col->addWidget(panel_);
     col->addStretch(1);
     scroll_->setWidget(content_);
+    content_->setAutoFillBackground(false);  // setWidget turns it on; the splash shows through
     outer->addWidget(scroll_);
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
 

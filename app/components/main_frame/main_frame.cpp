@@ -21,8 +21,8 @@
 #include "components/floating_action/floating_action.h"
 #include "components/footer_panel/footer_panel.h"
 #include "components/main_frame/drawer.h"
-#include "components/main_frame/panel_placeholder.h"
 #include "components/main_frame/responsive_grid.h"
+#include "components/main_frame/scroll_column.h"
 #include "components/skill_damage/skill_damage.h"
 #include "components/side_panel/side_panel.h"
 #include "components/weapon_panel/weapon_panel.h"
@@ -42,60 +42,14 @@ namespace {
 
 constexpr const char* kVersion = "3.6";
 
-// Column 2: the weapon and artifact cards in a centred scrolling column on light green. It
-// takes h only while the window is wider than 1200 px, else the height of its cards.
-class WeaponArtifactColumn : public FramePanel {
-public:
-    WeaponArtifactColumn(QWidget* weapon, QWidget* artifact) {
-        setObjectName("weaponArtifactColumn");
-        setStyleSheet(QStringLiteral("QFrame#weaponArtifactColumn { background: %1; }")
-                          .arg(argb(qm::palette::lightGreen.shade(50)).name()));
-        auto* outer = new QVBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        scroll_ = new QScrollArea(this);
-        scroll_->setFrameShape(QFrame::NoFrame);
-        scroll_->setWidgetResizable(true);
-        scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll_->setStyleSheet("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
-        content_ = new QWidget;
-        auto* col = new QVBoxLayout(content_);
-        col->setContentsMargins(8, 8, 8, 8);
-        col->setSpacing(8);
-        col->addWidget(weapon);
-        col->addWidget(artifact);
-        col->addStretch(1);
-        scroll_->setWidget(content_);
-        outer->addWidget(scroll_);
-        content_->installEventFilter(this);
-    }
-
-    void setColumnHeight(double h, int windowWidth) override {
-        windowWidth_ = windowWidth;
-        if (windowWidth > 1200)
-            setFixedHeight(static_cast<int>(h));
-        else
-            setFixedHeight(content_->sizeHint().height());
-    }
-
-protected:
-    // The cards' heights settle once they know their width (rows scaled to fit): at its natural
-    // height the column measures them again.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == content_ && event->type() == QEvent::LayoutRequest && windowWidth_ >= 0 && windowWidth_ <= 1200)
-            setFixedHeight(content_->sizeHint().height());
-        return FramePanel::eventFilter(watched, event);
-    }
-
-private:
-    QScrollArea* scroll_;
-    QWidget* content_;
-    int windowWidth_ = -1;
-};
-
-PanelPlaceholder* placeholder(const char* title, PanelKey key) {
-    auto* p = new PanelPlaceholder(QString::fromUtf8(title));
-    registerPanel(key, p);
-    return p;
+// Column 2: the weapon and artifact cards in a scrolling column on light green.
+ScrollColumn* weaponArtifactColumn(QWidget* weapon, QWidget* artifact) {
+    auto* column = new ScrollColumn(argb(qm::palette::lightGreen.shade(50)), QMargins(8, 8, 8, 8), 8);
+    column->setObjectName("weaponArtifactColumn");
+    column->column()->addWidget(weapon);
+    column->column()->addWidget(artifact);
+    column->column()->addStretch(1);
+    return column;
 }
 
 }  // namespace
@@ -167,11 +121,8 @@ MainFrame::MainFrame(std::function<void()> onImportUid, QWidget* parent)
     pageCol->addWidget(appBar_);
 
     // Body: the grid inside the swipe detector inside the scroll view.
-    scrollController_ = new QScrollArea(page_);
+    scrollController_ = columnScrollArea(page_);
     scrollController_->setObjectName("body");
-    scrollController_->setFrameShape(QFrame::NoFrame);
-    scrollController_->setWidgetResizable(true);
-    scrollController_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gridHost_ = new QWidget;
     gridHost_->setObjectName("gridHost");
     grid_ = new ResponsiveGridLayout(gridHost_);
@@ -206,7 +157,6 @@ MainFrame::MainFrame(std::function<void()> onImportUid, QWidget* parent)
 }
 
 void MainFrame::buildPanels() {
-    // One line per place: put the real panel here in place of its placeholder.
     characterBasic_ = new CharacterBasic;
     QWidget* weaponPanel = new WeaponPanel;
     QWidget* artifactPanel = new ArtifactPanel;
@@ -214,7 +164,7 @@ void MainFrame::buildPanels() {
     skillDamage_ = new SkillDamage;
     footerPanel_ = new FooterPanel(onImportUid_);
 
-    weaponArtifactColumn_ = new WeaponArtifactColumn(weaponPanel, artifactPanel);
+    weaponArtifactColumn_ = weaponArtifactColumn(weaponPanel, artifactPanel);
     const ColumnSpans panel{12, 12, 12, 6, 3};
     grid_->addWidget(characterBasic_, panel);
     grid_->addWidget(weaponArtifactColumn_, panel);

@@ -9,8 +9,7 @@
 // Panels 1, 3 and 4 get the column height h = max(window height - 200, 800) on every layout
 // change (applyColumnHeight / FramePanel); column 2 takes h only above 1200 px.
 //
-// Panels not built yet stand as PanelPlaceholder; each has one line in buildPanels() where the
-// real panel replaces it. The frame refreshes on every GlobalState notification (StateBridge).
+// The frame refreshes on every GlobalState notification (StateBridge).
 // A right-then-left swipe over the body switches the unreleased-content mode on.
 #include <QPointer>
 #include <QWidget>

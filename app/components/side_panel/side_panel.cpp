@@ -15,6 +15,7 @@
 #include "components/common/full_page.h"
 #include "components/common/overlay_dialog.h"
 #include "components/donatePage/donate_page.h"
+#include "components/main_frame/scroll_column.h"
 #include "components/paneldojo/panel_dojo_page.h"
 #include "components/side_panel/drawer_icons.h"
 #include "components/side_panel/drawer_tile.h"
@@ -93,11 +94,7 @@ SidePanel::SidePanel(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setPalette(white);
+    scroll_ = columnScrollArea(this);
     scroll_->verticalScrollBar()->setStyleSheet(
         "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
         "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 70); border-radius: 3px; min-height: 24px; }"

@@ -1,9 +1,7 @@
 #include "components/skill_damage/skill_damage.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "components/skill_damage/bar_eval.h"
@@ -36,7 +34,7 @@ protected:
     }
 };
 
-QVBoxLayout* column(QWidget* w) {
+QVBoxLayout* plainColumn(QWidget* w) {
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -45,28 +43,19 @@ QVBoxLayout* column(QWidget* w) {
 
 }  // namespace
 
-SkillDamage::SkillDamage(QWidget* parent) : FramePanel(parent) {
+SkillDamage::SkillDamage(QWidget* parent)
+    : ScrollColumn(argb(qm::palette::red.shade(50)), QMargins(10, 10, 10, 10), 20 /* the margins of two cards */,
+                   parent) {
     setObjectName("skillDamage");
     registerPanel(PanelKey::skillDamage, this);
-    auto* outer = column(this);
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setAutoFillBackground(false);
-    scroll_->viewport()->setAutoFillBackground(false);
-    content_ = new QWidget;
-    auto* col = new QVBoxLayout(content_);
-    col->setContentsMargins(10, 10, 10, 10);
-    col->setSpacing(20);  // the margins of two cards
+    QVBoxLayout* col = column();
     col->addStretch(1);
     QFont titleFont;
     titleFont.setPixelSize(20);
     for (Card card : kCards) {
         CardPlace place;
         place.card = card;
-        place.frame = new CardFrame(content_);
+        place.frame = new CardFrame;
         auto* cardCol = new QVBoxLayout(place.frame);
         cardCol->setContentsMargins(10, 10, 10, 10);
         cardCol->setSpacing(0);
@@ -78,10 +67,6 @@ SkillDamage::SkillDamage(QWidget* parent) : FramePanel(parent) {
         cards_.push_back(std::move(place));
     }
     col->addStretch(1);
-    scroll_->setWidget(content_);
-    content_->setAutoFillBackground(false);  // setWidget turns it on; the panel paints light red
-    outer->addWidget(scroll_);
-    content_->installEventFilter(this);
 
     connect(&StateBridge::instance(), &StateBridge::changed, this, &SkillDamage::refresh);
     connect(&Localization::instance(), &Localization::languageChanged, this, &SkillDamage::retranslate);
@@ -102,7 +87,7 @@ void SkillDamage::rebuild(const std::string& id) {
         delete place.body;
         place.block = cardBlock(place.card, id);
         place.body = new QWidget(place.frame);
-        auto* bodyCol = column(place.body);
+        auto* bodyCol = plainColumn(place.body);
         buildNodes(place.block, bodyCol, place.body, place.nodes);
         place.frame->layout()->addWidget(place.body);
         place.frame->setVisible(cardShown(place.card, id));
@@ -127,7 +112,7 @@ void SkillDamage::buildNodes(const std::vector<bars::Item>& items, QVBoxLayout* 
                 QWidget* head = node.head;
                 if (!item.headRest.empty()) {
                     head = new QWidget;
-                    auto* headCol = column(head);
+                    auto* headCol = plainColumn(head);
                     headCol->addWidget(node.head);
                     buildNodes(item.headRest, headCol, head, node.headNodes);
                 }
@@ -140,7 +125,7 @@ void SkillDamage::buildNodes(const std::vector<bars::Item>& items, QVBoxLayout* 
             case bars::Item::Type::group: {
                 node.widget = new QWidget(parent);
                 node.widget->setObjectName("group");
-                buildNodes(item.children, column(node.widget), node.widget, node.children);
+                buildNodes(item.children, plainColumn(node.widget), node.widget, node.children);
                 break;
             }
         }
@@ -173,32 +158,6 @@ void SkillDamage::refresh() {
     const bars::EvalContext c = bars::liveContext();
     for (CardPlace& place : cards_)
         if (!place.frame->isHidden()) updateNodes(place.nodes, c);
-}
-
-void SkillDamage::setColumnHeight(double h, int windowWidth) {
-    wide_ = windowWidth > 1200;
-    if (wide_) {
-        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setFixedHeight(static_cast<int>(h));
-    } else {
-        scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        fitNaturalHeight();
-    }
-}
-
-void SkillDamage::fitNaturalHeight() {
-    const int h = content_->sizeHint().height();
-    if (h != height() || minimumHeight() != maximumHeight()) setFixedHeight(h);
-}
-
-bool SkillDamage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == content_ && event->type() == QEvent::LayoutRequest && !wide_) fitNaturalHeight();
-    return FramePanel::eventFilter(watched, event);
-}
-
-void SkillDamage::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), argb(qm::palette::red.shade(50)));
 }
 
 QWidget* SkillDamage::cardWidget(Card card) const { return cards_[static_cast<std::size_t>(card)].frame; }

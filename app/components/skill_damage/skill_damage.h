@@ -14,12 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "components/main_frame/panel_placeholder.h"
+#include "components/main_frame/scroll_column.h"
 #include "components/skill_damage/bar_table.h"
 #include "components/skill_damage/character_blocks.h"
 
 class QLabel;
-class QScrollArea;
 class QVBoxLayout;
 
 namespace qm::app {
@@ -28,13 +27,12 @@ namespace skilldamage {
 class ExpansionTile;
 }
 
-class SkillDamage : public FramePanel {
+class SkillDamage : public ScrollColumn {
     Q_OBJECT
 public:
     explicit SkillDamage(QWidget* parent = nullptr);
     ~SkillDamage() override;
 
-    void setColumnHeight(double h, int windowWidth) override;
     // Reads the build again (what a notification does).
     void refresh();
 
@@ -48,11 +46,6 @@ public:
     // Every expansion tile of the card, shown or not.
     QList<skilldamage::ExpansionTile*> tiles(Card card) const;
     const std::string& builtFor() const { return builtFor_; }
-    QScrollArea* scrollArea() const { return scroll_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Node {
@@ -77,13 +70,9 @@ private:
     void buildNodes(const std::vector<bars::Item>& items, QVBoxLayout* layout, QWidget* parent,
                     std::vector<Node>& out);
     void updateNodes(std::vector<Node>& nodes, const bars::EvalContext& c);
-    void fitNaturalHeight();
 
-    QScrollArea* scroll_;
-    QWidget* content_;
     std::vector<CardPlace> cards_;
     std::string builtFor_;
-    bool wide_ = false;
 };
 
 }  // namespace qm::app
