@@ -6,14 +6,10 @@
 #include <cmath>
 
 #include "calculator/global_state.h"
-#include "components/basic_attribute/basic_attribute.h"
 #include "components/buff_panel/buff_panel.h"
 #include "components/common/drop_down.h"
 #include "components/common/fit_box.h"
 #include "components/common/value_slider.h"
-#include "components/critical_panel/critical_panel.h"
-#include "components/element_damage/element_damage.h"
-#include "components/element_master/element_master.h"
 #include "platform/localization.h"
 #include "platform/panel_keys.h"
 #include "platform/state_bridge.h"
@@ -85,8 +81,11 @@ int integerPart(double v) { return static_cast<int>(std::trunc(v)); }
 AttributePanel::AttributePanel(QWidget* parent)
     : ScrollColumn(argb(qm::palette::yellow.shade(50)), QMargins(8, 8, 8, 8), 8, parent) {
     registerPanel(PanelKey::attributePanel, this);
-    entries_ = {new BasicAttribute, new CriticalPanel, new ElementDamage, new ElementMaster,
-                resistanceCard(), defenceCard(), new BuffPanel};
+    // The basic attribute, critical, damage-bonus and reaction panels stand as their titled cards
+    // until their content is built.
+    for (const char* title : {"Basic Panel", "Crit Panel", "Damageplus Panel", "Reaction Panel"})
+        entries_.append(new PanelPlaceholder(QString::fromLatin1(title)));
+    entries_ << resistanceCard() << defenceCard() << new BuffPanel;
     for (QWidget* w : entries_) column()->addWidget(w);
     column()->addStretch(1);
 

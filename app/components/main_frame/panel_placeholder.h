@@ -7,7 +7,7 @@
 // natural height.
 //
 // PanelPlaceholder: an empty framed panel with its title, standing in the place of a panel
-// that is not built yet. A real panel replaces it in MainFrame::buildPanels, one line each.
+// whose content is not built yet (the attribute column's four result panels, the buff panel).
 #include <QFrame>
 #include <QString>
 

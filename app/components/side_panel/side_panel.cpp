@@ -14,14 +14,10 @@
 #include "characters/character_manager.h"
 #include "components/common/full_page.h"
 #include "components/common/overlay_dialog.h"
-#include "components/donatePage/donate_page.h"
 #include "components/main_frame/scroll_column.h"
-#include "components/paneldojo/panel_dojo_page.h"
 #include "components/side_panel/drawer_icons.h"
 #include "components/side_panel/drawer_tile.h"
 #include "components/side_panel/toggle_switch.h"
-#include "components/videopage/video_page.h"
-#include "components/websitepage/website_page.h"
 #include "platform/core_link.h"
 #include "platform/image_component.h"
 #include "platform/localization.h"
@@ -170,6 +166,17 @@ void SidePanel::addSection(const QString& key) {
     items_.push_back(header);
 }
 
+// The community builds, videos, toolbox and sponsor pages are, until their content is built,
+// their title bar over an empty body.
+DrawerTile* SidePanel::pageTile(DrawerIcon icon, const char* titleKey, bool rebuildOnReturn) {
+    auto* t = new DrawerTile(iconLabel(icon), tl(titleKey), list_);
+    connect(t, &DrawerTile::tapped, this, [this, titleKey, rebuildOnReturn] {
+        FullPage* page = FullPage::push(this, new QWidget, titleKey);
+        if (rebuildOnReturn) connect(page, &FullPage::popped, this, &SidePanel::rebuildIfShown);
+    });
+    return t;
+}
+
 DrawerTile* SidePanel::noticesTile() {
     auto* t = new DrawerTile(iconLabel(DrawerIcon::notification), tl("Notifications"), list_);
     t->setSubtitle(QString::fromStdString(qm::vars().noticeEmergency), kRed);
@@ -223,19 +230,11 @@ void SidePanel::rebuild() {
     addTile(site);
 
     // 4. Recommended videos: only in the Chinese UI.
-    if (tl("Recommended Video") == QString::fromUtf8(kChineseVideoTitle)) {
-        auto* video = new DrawerTile(iconLabel(DrawerIcon::movie), tl("Recommended Video"), list_);
-        connect(video, &DrawerTile::tapped, this, [this] { FullPage::push(this, new VideoPage, VideoPage::kTitle); });
-        addTile(video);
-    }
+    if (tl("Recommended Video") == QString::fromUtf8(kChineseVideoTitle)) addTile(pageTile(DrawerIcon::movie, "Recommended Video"));
 
     // 5, 6. Community builds and the toolbox.
-    auto* dojo = new DrawerTile(iconLabel(DrawerIcon::trophy), tl("Panel Dojo"), list_);
-    connect(dojo, &DrawerTile::tapped, this, [this] { FullPage::push(this, new PanelDojoPage, PanelDojoPage::kTitle); });
-    addTile(dojo);
-    auto* toolbox = new DrawerTile(iconLabel(DrawerIcon::repair), tl("Vellmar toolbox"), list_);
-    connect(toolbox, &DrawerTile::tapped, this, [this] { FullPage::push(this, new WebsitePage, WebsitePage::kTitle); });
-    addTile(toolbox);
+    addTile(pageTile(DrawerIcon::trophy, "Panel Dojo"));
+    addTile(pageTile(DrawerIcon::repair, "Vellmar toolbox"));
 
     // 7. The data source.
     auto* source = new DrawerTile(iconLabel(DrawerIcon::source),
@@ -276,12 +275,7 @@ void SidePanel::rebuild() {
     auto* other = new DrawerTile(iconLabel(DrawerIcon::appShortcut), tl(kOtherAppNameKey), list_);
     connect(other, &DrawerTile::tapped, this, [this] { openLink(kOtherAppKey); });
     addTile(other);
-    auto* coffee = new DrawerTile(iconLabel(DrawerIcon::coffee), tl("Buy Me a Coffee"), list_);
-    connect(coffee, &DrawerTile::tapped, this, [this] {
-        FullPage* page = FullPage::push(this, new DonatePage, DonatePage::kTitle);
-        connect(page, &FullPage::popped, this, &SidePanel::rebuildIfShown);
-    });
-    addTile(coffee);
+    addTile(pageTile(DrawerIcon::coffee, "Buy Me a Coffee", /*rebuildOnReturn=*/true));
 
     // 14. The notices, at the end when there is no emergency notice.
     if (!emergency) addTile(noticesTile());

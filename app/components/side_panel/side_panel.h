@@ -20,6 +20,7 @@
 #include <string>
 
 #include "characters/character.h"
+#include "components/side_panel/drawer_icons.h"
 #include "utils/ordered_map.h"
 
 class QScrollArea;
@@ -76,6 +77,7 @@ private:
     void loadNext();
     void addTile(DrawerTile* tile);
     void addSection(const QString& key);
+    DrawerTile* pageTile(DrawerIcon icon, const char* titleKey, bool rebuildOnReturn = false);
     DrawerTile* noticesTile();
     void openLink(const QString& key);
 
