@@ -110,33 +110,43 @@ QImage drawPlaceholder(const QSize& size, const PlaceholderSpec& spec) {
     return img;
 }
 
+QPixmap getBundleImage(const QString& path, const ImageOptions& options) {
+    const QImage img = loadBundleImage(path);
+    if (img.isNull()) return {};
+    return QPixmap::fromImage(fitted(img, targetSize(options, img.size()), options));
+}
+
 QPixmap getImage(const QString& path, const ImageOptions& options, const PlaceholderSpec& spec) {
     if (path.isEmpty()) return QPixmap::fromImage(transparentImage(targetSize(options, QSize(1, 1))));
-    if (!options.remote) {
-        const QImage img = loadBundleImage(path);
-        if (!img.isNull()) return QPixmap::fromImage(fitted(img, targetSize(options, img.size()), options));
-    }
+    if (!options.remote)
+        if (const QPixmap picture = getBundleImage(path, options); !picture.isNull()) return picture;
     return QPixmap::fromImage(drawPlaceholder(targetSize(options, {}), spec));
 }
 
 ImageView::ImageView(const QString& path, const ImageOptions& options, const PlaceholderSpec& spec, QWidget* parent)
-    : QLabel(parent), options_(options) {
+    : QLabel(parent), path_(path), options_(options), spec_(spec) {
     setAlignment(options.alignment);
-    setSource(path, spec);
+    load();
 }
 
 void ImageView::setSource(const QString& path, const PlaceholderSpec& spec) {
+    if (path == path_ && spec == spec_ && !options_.remote) return;
     path_ = path;
     spec_ = spec;
+    load();
+}
+
+void ImageView::load() {
     const int gen = ++generation_;
-    const QPixmap px = getImage(path, options_, spec);
+    QPixmap px = options_.remote || path_.isEmpty() ? QPixmap() : getBundleImage(path_, options_);
+    placeholder_ = px.isNull();
+    if (placeholder_) px = getImage(path_, options_, spec_);
     setPixmap(px);
     setFixedSize(px.size());
-    placeholder_ = path.isEmpty() || options_.remote || loadBundleImage(path).isNull();
-    if (!options_.remote || path.isEmpty()) return;
+    if (!options_.remote || path_.isEmpty()) return;
 
     QPointer<ImageView> self(this);
-    HttpClient::instance().get(remoteImageUrl(path), {}, [self, gen](const HttpResponse& r) {
+    HttpClient::instance().get(remoteImageUrl(path_), {}, [self, gen](const HttpResponse& r) {
         if (!self || self->generation_ != gen || !r.ok()) return;
         QImage img;
         if (!img.loadFromData(r.body)) return;  // a failed picture keeps the placeholder

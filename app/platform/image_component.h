@@ -31,6 +31,7 @@ struct PlaceholderSpec {
     QString name;                                   // its first letter is drawn large
     qm::ElementType element = qm::ElementType::diy; // background colour (grey for none)
     QString weaponType;                             // "sword", "bow", ... drawn small; may be empty
+    bool operator==(const PlaceholderSpec&) const = default;
 };
 
 // The address of a remote picture: an "http://" or "https://" path unchanged, else the wiki
@@ -40,6 +41,9 @@ QUrl remoteImageUrl(const QString& path);
 
 // The picture of `path` from the bundle, or a null image when the bundle lacks it.
 QImage loadBundleImage(const QString& path);
+// The bundle's picture of `path` scaled as the options say, or a null pixmap when the bundle
+// lacks it.
+QPixmap getBundleImage(const QString& path, const ImageOptions& options = {});
 // The self-drawn placeholder.
 QImage drawPlaceholder(const QSize& size, const PlaceholderSpec& spec);
 // A fully transparent image of the given size (1 x 1 by default).
@@ -56,12 +60,16 @@ class ImageView : public QLabel {
     Q_OBJECT
 public:
     ImageView(const QString& path, const ImageOptions& options, const PlaceholderSpec& spec, QWidget* parent = nullptr);
+    // Shows the picture of `path`; the same bundle path and placeholder as shown now change
+    // nothing, so a panel may set its picture on every refresh.
     void setSource(const QString& path, const PlaceholderSpec& spec);
     QString path() const { return path_; }
     // Whether what is shown now is the placeholder (or the transparent image).
     bool showsPlaceholder() const { return placeholder_; }
 
 private:
+    void load();
+
     QString path_;
     ImageOptions options_;
     PlaceholderSpec spec_;

@@ -60,5 +60,17 @@ TEST_F(DrawingHelpers, AMissingPictureIsAPlaceholderInTheElementColourAndEmptyIs
     EXPECT_EQ(view->size(), QSize(50, 50));
 }
 
+TEST_F(DrawingHelpers, SettingTheSamePictureAgainDrawsNothing) {
+    ImageOptions o;
+    o.width = 100;
+    const PlaceholderSpec bow{"Amos' Bow", qm::ElementType::diy, "bow"};
+    std::unique_ptr<ImageView> view(getImageComponent("images/none.png", o, bow));
+    const qint64 drawn = view->pixmap().cacheKey();
+    view->setSource("images/none.png", bow);
+    EXPECT_EQ(view->pixmap().cacheKey(), drawn);
+    view->setSource("images/none.png", {"Amos' Bow", qm::ElementType::fire, "bow"});
+    EXPECT_NE(view->pixmap().cacheKey(), drawn);
+}
+
 }  // namespace
 }  // namespace qm::app::test

@@ -221,10 +221,7 @@ void ArtifactPanel::refreshSets() {
     const auto& gs = qm::GlobalState::instance();
     for (auto [pic, key] : {std::pair{setPictureA_, gs.artifactSetA()}, std::pair{setPictureB_, gs.artifactSetB()}}) {
         const SetPicture p = setPictureOf(key);
-        if (p.path != pic->path() || p.spec.name != pic->property("placeholderName").toString()) {
-            pic->setSource(p.path, p.spec);
-            pic->setProperty("placeholderName", p.spec.name);
-        }
+        pic->setSource(p.path, p.spec);
     }
     captionA_->setText(tl(QStringLiteral("2 set")));
     captionB_->setText(tl(QStringLiteral("2 set")));

@@ -190,22 +190,19 @@ void CharacterBasic::refresh() {
 void CharacterBasic::updateBackground() {
     const std::string& id = qm::GlobalState::instance().currentCharacter();
     const QString key = QString::fromStdString(id) + QStringLiteral("@%1x%2").arg(width()).arg(height());
-    if (key.toStdString() == backgroundFor_) return;
-    backgroundFor_ = key.toStdString();
+    if (key == backgroundFor_) return;
+    backgroundFor_ = key;
     const qm::CharacterRef c = characterOrNull(id);
     backgroundPath_ = c ? QString::fromStdString(c->entity.imagelargeurl) : QString();
     background_ = QPixmap();
     backgroundElement_ = c ? c->elementType : qm::ElementType::diy;
     backgroundInitial_ = c ? QString::fromStdString(c->entity.eNname).trimmed().left(1).toUpper() : QString();
     if (c && width() > 0 && height() > 0) {
-        const QImage splash = loadBundleImage(backgroundPath_);
-        if (!splash.isNull()) {
-            ImageOptions o;
-            o.width = width();
-            o.height = height();
-            o.fit = ImageFit::cover;
-            background_ = getImage(backgroundPath_, o);
-        }
+        ImageOptions o;
+        o.width = width();
+        o.height = height();
+        o.fit = ImageFit::cover;
+        background_ = getBundleImage(backgroundPath_, o);
     }
     update();
 }

@@ -69,7 +69,7 @@ private:
     QWidget* panel_;
     std::array<RowWidgets, kRowCount> rows_;
     QString backgroundPath_;
-    std::string backgroundFor_;
+    QString backgroundFor_;  // the character and size the background was made for
     QPixmap background_;
     qm::ElementType backgroundElement_ = qm::ElementType::diy;
     QString backgroundInitial_;

@@ -130,10 +130,7 @@ QString WeaponPanel::refinementText() const { return refinementText_->text(); }
 void WeaponPanel::refresh() {
     const auto& gs = qm::GlobalState::instance();
     const WeaponPicture pic = weaponPicture(gs.weaponSelect());
-    if (pic.path != picture_->path() || pic.spec.name != picture_->property("placeholderName").toString()) {
-        picture_->setSource(pic.path, pic.spec);
-        picture_->setProperty("placeholderName", pic.spec.name);
-    }
+    picture_->setSource(pic.path, pic.spec);
     levelText_->setText(tl(QStringLiteral("Lv")) + QStringLiteral(": ") + QString::number(gs.weaponLv()));
     level_->setValue(gs.weaponLv());
     level_->setIndicatorText(QString::number(gs.weaponLv()));
