@@ -9,6 +9,7 @@
 
 #include "calculator/global_state.h"
 #include "platform/http_client.h"
+#include "platform/localization.h"
 #include "utils/asset_text.h"
 #include "utils/text_helpers.h"
 
@@ -105,7 +106,7 @@ QImage drawPlaceholder(const QSize& size, const PlaceholderSpec& spec) {
         f.setPixelSize(std::max(6, static_cast<int>(side * 0.15)));
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(band, Qt::AlignCenter, spec.weaponType);
+        p.drawText(band, Qt::AlignCenter, tl(spec.weaponType));
     }
     return img;
 }
@@ -127,6 +128,10 @@ ImageView::ImageView(const QString& path, const ImageOptions& options, const Pla
     : QLabel(parent), path_(path), options_(options), spec_(spec) {
     setAlignment(options.alignment);
     load();
+    connect(&Localization::instance(), &Localization::languageChanged, this, [this] {
+        if (placeholder_ && !spec_.weaponType.isEmpty() && !path_.isEmpty())
+            setPixmap(QPixmap::fromImage(drawPlaceholder(targetSize(options_, {}), spec_)));
+    });
 }
 
 void ImageView::setSource(const QString& path, const PlaceholderSpec& spec) {

@@ -30,7 +30,7 @@ struct ImageOptions {
 struct PlaceholderSpec {
     QString name;                                   // its first letter is drawn large
     qm::ElementType element = qm::ElementType::diy; // background colour (grey for none)
-    QString weaponType;                             // "sword", "bow", ... drawn small; may be empty
+    QString weaponType;                             // "sword", "bow", ... drawn small, translated; may be empty
     bool operator==(const PlaceholderSpec&) const = default;
 };
 
@@ -44,7 +44,7 @@ QImage loadBundleImage(const QString& path);
 // The bundle's picture of `path` scaled as the options say, or a null pixmap when the bundle
 // lacks it.
 QPixmap getBundleImage(const QString& path, const ImageOptions& options = {});
-// The self-drawn placeholder.
+// The self-drawn placeholder, its weapon-type word in the UI language.
 QImage drawPlaceholder(const QSize& size, const PlaceholderSpec& spec);
 // A fully transparent image of the given size (1 x 1 by default).
 QImage transparentImage(const QSize& size = QSize(1, 1));
@@ -55,7 +55,8 @@ QImage transparentImage(const QSize& size = QSize(1, 1));
 QPixmap getImage(const QString& path, const ImageOptions& options = {}, const PlaceholderSpec& spec = {});
 
 // A widget showing one picture at the options' size. A remote picture is asked for through the
-// HTTP adapter; the placeholder shows until it arrives and stays when it fails.
+// HTTP adapter; the placeholder shows until it arrives and stays when it fails. A placeholder
+// follows the language (its weapon-type word).
 class ImageView : public QLabel {
     Q_OBJECT
 public:

@@ -60,16 +60,36 @@ TEST_F(DrawingHelpers, AMissingPictureIsAPlaceholderInTheElementColourAndEmptyIs
     EXPECT_EQ(view->size(), QSize(50, 50));
 }
 
-TEST_F(DrawingHelpers, SettingTheSamePictureAgainDrawsNothing) {
+// A 100 px picture that the bundle lacks, of a bow.
+const PlaceholderSpec kBow{"Amos' Bow", qm::ElementType::diy, "bow"};
+std::unique_ptr<ImageView> missingBowPicture() {
     ImageOptions o;
     o.width = 100;
-    const PlaceholderSpec bow{"Amos' Bow", qm::ElementType::diy, "bow"};
-    std::unique_ptr<ImageView> view(getImageComponent("images/none.png", o, bow));
+    return std::unique_ptr<ImageView>(getImageComponent("images/none.png", o, kBow));
+}
+
+TEST_F(DrawingHelpers, SettingTheSamePictureAgainDrawsNothing) {
+    const std::unique_ptr<ImageView> view = missingBowPicture();
     const qint64 drawn = view->pixmap().cacheKey();
-    view->setSource("images/none.png", bow);
+    view->setSource("images/none.png", kBow);
     EXPECT_EQ(view->pixmap().cacheKey(), drawn);
     view->setSource("images/none.png", {"Amos' Bow", qm::ElementType::fire, "bow"});
     EXPECT_NE(view->pixmap().cacheKey(), drawn);
+}
+
+TEST_F(DrawingHelpers, APlaceholderWritesItsWeaponTypeInTheUiLanguage) {
+    const std::unique_ptr<ImageView> view = missingBowPicture();
+    const QImage english = view->pixmap().toImage();
+
+    Localization::instance().setLanguage("zh");
+    EXPECT_EQ(tl("bow"), "弓");
+    const QImage chinese = view->pixmap().toImage();
+    EXPECT_NE(chinese, english);
+    EXPECT_EQ(chinese, drawPlaceholder(QSize(100, 100), kBow));
+    // Only the weapon-type band differs: the initial stands as it was.
+    EXPECT_EQ(chinese.copy(0, 0, 100, 70), english.copy(0, 0, 100, 70));
+    Localization::instance().setLanguage("en");
+    EXPECT_EQ(view->pixmap().toImage(), english);
 }
 
 }  // namespace

@@ -129,6 +129,21 @@ TEST_F(ImportUidTest, TheRequestIsThePathWithTheOneUserAgentAndShowsACardPerKnow
     EXPECT_EQ(importer->avatarSlots().size(), 5u);
 }
 
+TEST_F(ImportUidTest, TheCardsNameTheirCharactersInTheUiLanguage) {
+    ImportUidDialog* dialog = open();
+    ASSERT_TRUE(press());
+    const auto tips = [&] {
+        QStringList out;
+        for (RaisedCard* c : dialog->cards()) out << c->toolTip();
+        return out;
+    };
+    EXPECT_EQ(tips().first(), "Ganyu");
+    Localization::instance().setLanguage("zh");
+    EXPECT_EQ(tips().first(), "甘雨");
+    EXPECT_EQ(cardIds(), (QStringList{"10000037", "diy", "10000054", "10000002"}));
+    Localization::instance().setLanguage("en");
+}
+
 TEST_F(ImportUidTest, ATapImportsTheCharacterAndTheDamageBarsFollow) {
     SkillDamage panel;
     const auto firstBar = [&]() -> skilldamage::DamageBar* {

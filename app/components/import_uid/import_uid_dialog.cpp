@@ -160,6 +160,8 @@ ImportUidDialog::ImportUidDialog(ImportUid& owner, QWidget* anchor, ButtonClock*
 
     connect(&owner_, &ImportUid::slotsChanged, this, &ImportUidDialog::refillCards);
     connect(&Localization::instance(), &Localization::languageChanged, this, &ImportUidDialog::retranslate);
+    // The cards' pictures and tooltips name the characters in the UI language.
+    connect(&Localization::instance(), &Localization::languageChanged, this, &ImportUidDialog::refillCards);
     connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &ImportUidDialog::restyle);
     retranslate();
     restyle();
