@@ -277,6 +277,22 @@ TEST_F(EditorCardsTest, WeaponSlidersSetLevelStopsAndRefinementAndTheBuildFollow
     Localization::instance().setLanguage("en");
 }
 
+TEST_F(EditorCardsTest, SlidersFollowTheThemeWhileTheCharacterCardKeepsItsOwnColours) {
+    WeaponPanel weapon;
+    CharacterBasic character;
+    const auto faint = [](const QColor& c) {
+        QColor f = c;
+        f.setAlphaF(0.24);
+        return f;
+    };
+    ThemeSwitcher::instance().setTheme(4);  // fire
+    const Theme& fire = ThemeSwitcher::instance().current();
+    EXPECT_EQ(weapon.levelSlider()->inactiveColor(), faint(fire.primary));
+    EXPECT_EQ(weapon.refinementSlider()->inactiveColor(), faint(fire.primary));
+    EXPECT_EQ(character.slider(CharacterBasic::level)->inactiveColor(), fire.secondary);
+    ThemeSwitcher::instance().setTheme(0);
+}
+
 TEST_F(EditorCardsTest, ChoosingAWeaponStoresItResetsItsSwitchesAndRecomputes) {
     QWidget window;
     window.resize(1400, 1000);

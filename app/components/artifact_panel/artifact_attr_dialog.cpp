@@ -152,9 +152,6 @@ void ArtifactAttrDialog::restyle() {
                                          "QLabel#subStatText { color: #212121; font-size: 16px; }"
                                          "QCheckBox#subStatSwitch::indicator { width: 20px; height: 20px; }")
                               .arg(t.primary.name(), t.primary.darker(120).name()));
-    QColor faint = t.primary;
-    faint.setAlphaF(0.24);
-    for (Line& l : lines_) l.slider->setColors(t.primary, faint);
 }
 
 }  // namespace qm::app

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "artifacts/artifact_stat_control.h"
 #include "calculator/global_state.h"
@@ -20,7 +19,6 @@
 #include "platform/localization.h"
 #include "platform/panel_keys.h"
 #include "platform/state_bridge.h"
-#include "platform/theme.h"
 #include "utils/log.h"
 
 namespace qm::app {
@@ -64,6 +62,7 @@ constexpr const char* kRowStyle =
 ArtifactPanel::ArtifactPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("artifactPanel");
     registerPanel(PanelKey::artifactPanel, this);
+    setStyleSheet(QStringLiteral("QFrame#artifactPanel { background: rgba(255, 255, 255, 204); border-radius: 4px; }"));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 12, 8, 12);
     col->setSpacing(10);
@@ -85,8 +84,6 @@ ArtifactPanel::ArtifactPanel(QWidget* parent) : QFrame(parent) {
 
     connect(&StateBridge::instance(), &StateBridge::changed, this, &ArtifactPanel::refresh);
     connect(&Localization::instance(), &Localization::languageChanged, this, &ArtifactPanel::refresh);
-    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &ArtifactPanel::restyle);
-    restyle();
     refresh();
 }
 
@@ -163,12 +160,10 @@ ArtifactPanel::Row ArtifactPanel::buildRow(ArtifactType slot) {
     };
     sliderRow(r.starText, r.star, 4, 5, 1);
     sliderRow(r.levelText, r.level, 1, 20, 5);
-    connect(r.star, &ValueSlider::moved, this, [slot](double v) {
-        qm::GlobalState::instance().setArtifactStar(slot, static_cast<int>(std::trunc(v)));
-    });
-    connect(r.level, &ValueSlider::moved, this, [slot](double v) {
-        qm::GlobalState::instance().setArtifactLevel(slot, static_cast<int>(std::trunc(v)));
-    });
+    connect(r.star, &ValueSlider::movedWhole, this,
+            [slot](int v) { qm::GlobalState::instance().setArtifactStar(slot, v); });
+    connect(r.level, &ValueSlider::movedWhole, this,
+            [slot](int v) { qm::GlobalState::instance().setArtifactLevel(slot, v); });
     line->addWidget(second, 0, Qt::AlignVCenter);
 
     // Sub-stat summary.
@@ -241,14 +236,8 @@ void ArtifactPanel::refreshRow(ArtifactType slot) {
         // A main attribute outside the slot's list (an applied build) selects nothing.
         r.mainDrop->setCurrentValue(qs(qm::info(gs.getArtifactMainAttr(slot)).name));
     }
-    const int star = gs.getArtifactStar(slot);
-    const int level = gs.getArtifactLevel(slot);
-    r.starText->setText(tl(QStringLiteral("Star")) + QStringLiteral(": ") + QString::number(star));
-    r.star->setValue(star);
-    r.star->setIndicatorText(QString::number(star));
-    r.levelText->setText(tl(QStringLiteral("Lv")) + QStringLiteral(": ") + QString::number(level));
-    r.level->setValue(level);
-    r.level->setIndicatorText(QString::number(level));
+    showWholeRow(r.starText, QStringLiteral("Star"), r.star, gs.getArtifactStar(slot));
+    showWholeRow(r.levelText, QStringLiteral("Lv"), r.level, gs.getArtifactLevel(slot));
 
     const QStringList lines = displayText(slot);
     if (lines != summaryLines(slot)) {
@@ -262,17 +251,6 @@ void ArtifactPanel::refreshRow(ArtifactType slot) {
             l->setText(text);
             col->addWidget(l);
         }
-    }
-}
-
-void ArtifactPanel::restyle() {
-    const Theme& t = ThemeSwitcher::instance().current();
-    setStyleSheet(QStringLiteral("QFrame#artifactPanel { background: rgba(255, 255, 255, 204); border-radius: 4px; }"));
-    QColor faint = t.primary;
-    faint.setAlphaF(0.24);
-    for (Row& r : rows_) {
-        r.star->setColors(t.primary, faint);
-        r.level->setColors(t.primary, faint);
     }
 }
 

@@ -78,7 +78,6 @@ private:
     void refresh();
     void refreshSets();
     void refreshRow(qm::ArtifactType slot);
-    void restyle();
 
     FitBox* setBox_;
     RaisedCard* setCardA_;

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "calculator/global_state.h"
 #include "components/buff_panel/buff_panel.h"
@@ -74,8 +73,6 @@ FitBox* sliderRow(QLabel*& text, ValueSlider*& slider, double min, double max) {
     return new FitBox(row);
 }
 
-int integerPart(double v) { return static_cast<int>(std::trunc(v)); }
-
 }  // namespace
 
 AttributePanel::AttributePanel(QWidget* parent)
@@ -89,16 +86,12 @@ AttributePanel::AttributePanel(QWidget* parent)
     for (QWidget* w : entries_) column()->addWidget(w);
     column()->addStretch(1);
 
-    connect(level_, &ValueSlider::moved, this,
-            [](double v) { qm::GlobalState::instance().setEnemyLevel(integerPart(v)); });
-    connect(defence_, &ValueSlider::moved, this,
-            [](double v) { qm::GlobalState::instance().setEnemyDefence(integerPart(v)); });
+    connect(level_, &ValueSlider::movedWhole, this, [](int v) { qm::GlobalState::instance().setEnemyLevel(v); });
+    connect(defence_, &ValueSlider::movedWhole, this, [](int v) { qm::GlobalState::instance().setEnemyDefence(v); });
     connect(enemyType_, &DropDown::activated, this,
             [](const QString& value) { qm::GlobalState::instance().setEnemyType(value.toInt()); });
     connect(&StateBridge::instance(), &StateBridge::changed, this, &AttributePanel::refresh);
     connect(&Localization::instance(), &Localization::languageChanged, this, &AttributePanel::retranslate);
-    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &AttributePanel::restyle);
-    restyle();
     retranslate();
 }
 
@@ -168,20 +161,10 @@ void AttributePanel::refresh() {
     enemyType_->setCurrentValue(QString::number(gs.enemyType()));
     for (std::size_t i = 0; i < qm::kEnemyElements.size(); ++i)
         resistances_[i].value->setText(QString::number(gs.getEnemyResistance(qm::kEnemyElements[i])));
-    levelText_->setText(tl("EnemyLv") + QStringLiteral(": ") + QString::number(gs.enemyLevel()));
-    level_->setValue(gs.enemyLevel());
-    level_->setIndicatorText(QString::number(gs.enemyLevel()));
+    showWholeRow(levelText_, QStringLiteral("EnemyLv"), level_, gs.enemyLevel());
     defenceText_->setText(tl("EnemyDefenceDebuff") + QStringLiteral("%: ") + QString::number(qm::vars().defReduction) +
                           QStringLiteral("%"));
-    defence_->setValue(gs.enemyDefence());
-    defence_->setIndicatorText(QString::number(gs.enemyDefence()));
-}
-
-void AttributePanel::restyle() {
-    const Theme& t = ThemeSwitcher::instance().current();
-    QColor faint = t.primary;
-    faint.setAlphaF(0.24);
-    for (ValueSlider* s : {level_, defence_}) s->setColors(t.primary, faint);
+    defence_->showWhole(gs.enemyDefence());
 }
 
 QString AttributePanel::resistanceText(qm::ElementType element) const {

@@ -53,7 +53,6 @@ private:
     QWidget* defenceCard();
     void refresh();
     void retranslate();
-    void restyle();
 
     QList<QWidget*> entries_;
     QLabel* resistanceTitle_ = nullptr;

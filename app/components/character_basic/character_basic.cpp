@@ -9,7 +9,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "calculator/global_state.h"
 #include "characters/character_manager.h"
@@ -133,7 +132,8 @@ CharacterBasic::CharacterBasic(QWidget* parent) : FramePanel(parent) {
         r.text->setObjectName("rowText");
         r.text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         r.slider = new ValueSlider(spec.min, spec.max, spec.divisions, panel_);
-        connect(r.slider, &ValueSlider::moved, this, [this, i](double v) { store(Row(i), v); });
+        connect(r.slider, &ValueSlider::movedWhole, this,
+                [setter = spec.set](int v) { (qm::GlobalState::instance().*setter)(v); });
         rows->addWidget(r.text);
         rows->addWidget(r.slider);
         if (i + 1 < kRowCount) rows->addStretch(1);
@@ -152,11 +152,6 @@ CharacterBasic::CharacterBasic(QWidget* parent) : FramePanel(parent) {
     refresh();
 }
 
-void CharacterBasic::store(Row row, double sliderValue) {
-    // The integer part, not the nearest integer: the level stop 1 + 89 * 2 / 9 = 20.8 sets 20.
-    (qm::GlobalState::instance().*kRows[row].set)(static_cast<int>(std::trunc(sliderValue)));
-}
-
 QString CharacterBasic::rowText(Row row) const { return rows_[row].text->text(); }
 
 QString CharacterBasic::nameText() const { return name_->text(); }
@@ -164,12 +159,7 @@ QString CharacterBasic::nameText() const { return name_->text(); }
 void CharacterBasic::refresh() {
     const auto& gs = qm::GlobalState::instance();
     wikiButton_->setText(tl(QStringLiteral("Vellmar Wiki")));
-    for (int i = 0; i < kRowCount; ++i) {
-        const int v = (gs.*kRows[i].get)();
-        rows_[i].text->setText(tl(kRows[i].key) + QStringLiteral(": ") + QString::number(v));
-        rows_[i].slider->setValue(v);
-        rows_[i].slider->setIndicatorText(QString::number(v));
-    }
+    for (int i = 0; i < kRowCount; ++i) showWholeRow(rows_[i].text, kRows[i].key, rows_[i].slider, (gs.*kRows[i].get)());
 
     const qm::CharacterRef shown = characterOrNull(qm::vars().currentcharacter);
     if (shown) {

@@ -58,7 +58,6 @@ private:
     void refresh();
     void restyle();
     void updateBackground();
-    void store(Row row, double sliderValue);
 
     QScrollArea* scroll_;
     QWidget* content_;

@@ -1,12 +1,14 @@
 #include "components/common/value_slider.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/localization.h"
 #include "platform/theme.h"
 
 namespace qm::app {
@@ -22,10 +24,17 @@ ValueSlider::ValueSlider(double minimum, double maximum, int divisions, QWidget*
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    const QColor primary = ThemeSwitcher::instance().current().primary;
-    QColor faint = primary;
-    faint.setAlphaF(0.24);
-    setColors(primary, faint);
+    followTheme();
+    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, [this] {
+        if (themed_) followTheme();
+    });
+}
+
+void ValueSlider::followTheme() {
+    active_ = ThemeSwitcher::instance().current().primary;
+    inactive_ = active_;
+    inactive_.setAlphaF(0.24);
+    update();
 }
 
 void ValueSlider::setValue(double value) {
@@ -39,7 +48,13 @@ void ValueSlider::setIndicatorText(const QString& text) {
     if (pressed_) update();
 }
 
+void ValueSlider::showWhole(int value) {
+    setValue(value);
+    setIndicatorText(QString::number(value));
+}
+
 void ValueSlider::setColors(const QColor& active, const QColor& inactive) {
+    themed_ = false;
     active_ = active;
     inactive_ = inactive;
     update();
@@ -55,7 +70,9 @@ double ValueSlider::snapped(double raw) const {
 
 void ValueSlider::moveTo(double raw) {
     const double v = snapped(raw);
-    if (v != value_) emit moved(v);
+    if (v == value_) return;
+    emit moved(v);
+    emit movedWhole(static_cast<int>(std::trunc(v)));
 }
 
 double ValueSlider::trackLeft() const { return kThumbRadius + 2; }
@@ -158,6 +175,11 @@ void ValueSlider::keyPressEvent(QKeyEvent* event) {
         for (int k = divisions_; k >= 0; --k)
             if (stop(k) < value_) return moveTo(stop(k));
     }
+}
+
+void showWholeRow(QLabel* caption, const QString& key, ValueSlider* slider, int value) {
+    caption->setText(tl(key) + QStringLiteral(": ") + QString::number(value));
+    slider->showWhole(value);
 }
 
 }  // namespace qm::app

@@ -5,10 +5,17 @@
 // controlled: it shows whatever setValue() gave it, also a value between two stops (the thumb
 // then stands between them), and a user's drag, tap or arrow key only reports the snapped value
 // through moved() when it differs from the value shown; the owner stores it and sets it back.
-// While pressed, a bubble over the thumb shows the indicator text.
+// While pressed, a bubble over the thumb shows the indicator text. Its colours follow the theme
+// (the primary colour over a faint primary track) until setColors() chooses others.
+//
+// The editor cards store whole values: movedWhole() reports the integer part of a move (the
+// level stop 1 + 89 x 2 / 9 = 20.8 stores 20, not 21), and showWholeRow() shows a stored value
+// in a slider and its caption.
 #include <QColor>
 #include <QString>
 #include <QWidget>
+
+class QLabel;
 
 namespace qm::app {
 
@@ -26,7 +33,9 @@ public:
     double value() const { return value_; }
     void setIndicatorText(const QString& text);
     QString indicatorText() const { return indicator_; }
-    // Active track and thumb; inactive track.
+    // Shows a whole value: the thumb at it and the number in the bubble.
+    void showWhole(int value);
+    // Active track and thumb; inactive track. The slider stops following the theme.
     void setColors(const QColor& active, const QColor& inactive);
     QColor inactiveColor() const { return inactive_; }
 
@@ -46,6 +55,8 @@ public:
 
 signals:
     void moved(double value);
+    // The same move as a whole value (the integer part).
+    void movedWhole(int value);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -58,6 +69,7 @@ private:
     double trackLeft() const;
     double trackRight() const;
     double trackY() const;
+    void followTheme();
 
     double min_;
     double max_;
@@ -67,6 +79,10 @@ private:
     QColor active_;
     QColor inactive_;
     bool pressed_ = false;
+    bool themed_ = true;
 };
+
+// A slider row as the editor cards show it: "<translated key>: <value>" and the slider at the value.
+void showWholeRow(QLabel* caption, const QString& key, ValueSlider* slider, int value);
 
 }  // namespace qm::app

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "buildcalc/weapon_stat_control.h"
 #include "calculator/global_state.h"
@@ -16,7 +15,6 @@
 #include "platform/localization.h"
 #include "platform/panel_keys.h"
 #include "platform/state_bridge.h"
-#include "platform/theme.h"
 #include "variables/build_variables.h"
 #include "weapons/weapon_manager.h"
 
@@ -89,6 +87,8 @@ std::vector<std::string> weaponChoices(const std::string& weaponType) {
 WeaponPanel::WeaponPanel(QWidget* parent) : QFrame(parent) {
     setObjectName("weaponPanel");
     registerPanel(PanelKey::weaponPanel, this);
+    setStyleSheet(QStringLiteral("QFrame#weaponPanel { background: rgba(255, 255, 255, 204); border-radius: 4px; }"
+                                 "QLabel#rowText { color: #212121; font-size: 16px; }"));
     setFixedHeight(350);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 12, 16, 8);
@@ -112,15 +112,11 @@ WeaponPanel::WeaponPanel(QWidget* parent) : QFrame(parent) {
     };
     addRow(levelText_, level_, 1, 90, 18);
     addRow(refinementText_, refinement_, 1, 5, 4);
-    connect(level_, &ValueSlider::moved, this,
-            [](double v) { qm::GlobalState::instance().setWeaponLv(static_cast<int>(std::trunc(v))); });
-    connect(refinement_, &ValueSlider::moved, this,
-            [](double v) { qm::GlobalState::instance().setWeaponRef(static_cast<int>(std::trunc(v))); });
+    connect(level_, &ValueSlider::movedWhole, this, [](int v) { qm::GlobalState::instance().setWeaponLv(v); });
+    connect(refinement_, &ValueSlider::movedWhole, this, [](int v) { qm::GlobalState::instance().setWeaponRef(v); });
 
     connect(&StateBridge::instance(), &StateBridge::changed, this, &WeaponPanel::refresh);
     connect(&Localization::instance(), &Localization::languageChanged, this, &WeaponPanel::refresh);
-    connect(&ThemeSwitcher::instance(), &ThemeSwitcher::themeChanged, this, &WeaponPanel::restyle);
-    restyle();
     refresh();
 }
 
@@ -131,23 +127,8 @@ void WeaponPanel::refresh() {
     const auto& gs = qm::GlobalState::instance();
     const WeaponPicture pic = weaponPicture(gs.weaponSelect());
     picture_->setSource(pic.path, pic.spec);
-    levelText_->setText(tl(QStringLiteral("Lv")) + QStringLiteral(": ") + QString::number(gs.weaponLv()));
-    level_->setValue(gs.weaponLv());
-    level_->setIndicatorText(QString::number(gs.weaponLv()));
-    refinementText_->setText(tl(QStringLiteral("Refinement")) + QStringLiteral(": ") + QString::number(gs.weaponRef()));
-    refinement_->setValue(gs.weaponRef());
-    refinement_->setIndicatorText(QString::number(gs.weaponRef()));
-}
-
-void WeaponPanel::restyle() {
-    const Theme& t = ThemeSwitcher::instance().current();
-    setStyleSheet(QStringLiteral("QFrame#weaponPanel { background: rgba(255, 255, 255, 204); border-radius: 4px; }"
-                                 "QLabel#rowText { color: #212121; font-size: 16px; }"));
-    for (ValueSlider* s : {level_, refinement_}) {
-        QColor faint = t.primary;
-        faint.setAlphaF(0.24);
-        s->setColors(t.primary, faint);
-    }
+    showWholeRow(levelText_, QStringLiteral("Lv"), level_, gs.weaponLv());
+    showWholeRow(refinementText_, QStringLiteral("Refinement"), refinement_, gs.weaponRef());
 }
 
 OverlayDialog* WeaponPanel::showChooser() {

@@ -44,7 +44,6 @@ public:
 
 private:
     void refresh();
-    void restyle();
 
     RaisedCard* pictureCard_;
     ImageView* picture_;
