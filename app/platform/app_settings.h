@@ -15,6 +15,10 @@
 
 namespace qm::app {
 
+// The program's version: the app bar badge, the update check and the showcase request's
+// user agent show it.
+inline constexpr const char* kAppVersion = "3.6";
+
 struct AppSettings {
     QString contentServer;      // the makers' content server ("/api/version", "/api/dbuilds/")
     QString showcaseServer;     // the showcase web API ("/api/uid/<id>/")

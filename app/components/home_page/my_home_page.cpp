@@ -235,7 +235,7 @@ void MyHomePage::requestNotices(const QByteArray& versionBody, int versionStatus
             const double server = QString::fromStdString(serverVersion).trimmed().toDouble(&ok);
             if (!ok) throw std::runtime_error("the server's version is not a number: " + serverVersion);
             // Decimal comparison: "3.10" is 3.1, older than 3.6.
-            v.newVersionAvailable = QString(kVersion).toDouble() < server;
+            v.newVersionAvailable = QString(kAppVersion).toDouble() < server;
 
             const std::string suffix = noticeSuffix();
             if (!suffix.empty()) {

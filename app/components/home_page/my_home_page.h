@@ -32,7 +32,6 @@ class HttpClient;
 class MyHomePage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* kVersion = "3.6";
     static constexpr int kAutoSaveDelayMs = 10'000;
     static constexpr int kAutoSavePeriodMs = 5'000;
 

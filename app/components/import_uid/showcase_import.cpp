@@ -216,7 +216,7 @@ QUrl showcaseUrl(const QString& uid, bool cnMode) {
                   : QUrl(s.showcaseServer + "/api/uid/" + encoded + "/", QUrl::StrictMode);
 }
 
-QByteArray showcaseUserAgent() { return QByteArrayLiteral("Quillmark") + "3.6" + "windows"; }
+QByteArray showcaseUserAgent() { return QByteArrayLiteral("Quillmark") + kAppVersion + "windows"; }
 
 std::string setKeyOfShowcaseSetId(std::string_view setId) {
     for (const auto& [id, key] : kSetIds)

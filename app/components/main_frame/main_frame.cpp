@@ -26,6 +26,7 @@
 #include "components/skill_damage/skill_damage.h"
 #include "components/side_panel/side_panel.h"
 #include "components/weapon_panel/weapon_panel.h"
+#include "platform/app_settings.h"
 #include "platform/bottom_messages.h"
 #include "platform/core_link.h"
 #include "platform/localization.h"
@@ -39,8 +40,6 @@
 namespace qm::app {
 
 namespace {
-
-constexpr const char* kVersion = "3.6";
 
 // Column 2: the weapon and artifact cards in a scrolling column on light green.
 ScrollColumn* weaponArtifactColumn(QWidget* weapon, QWidget* artifact) {
@@ -190,7 +189,7 @@ void MainFrame::refresh() {
     stack_->setCurrentIndex(gs.allLoaded() ? 1 : 0);
     if (!gs.allLoaded()) return;
     const QString name = characterName(gs.currentCharacter(), getLanguageCode());
-    badgeLabel_->setText(QStringLiteral("ver ") + name + kVersion);
+    badgeLabel_->setText(QStringLiteral("ver ") + name + kAppVersion);
     title_->setText(tl(QStringLiteral("title")));
     relayout();
 }

@@ -29,16 +29,6 @@ void ResponsiveGridLayout::addWidget(QWidget* w, ColumnSpans spans) {
     invalidate();
 }
 
-QWidget* ResponsiveGridLayout::replaceColumnWidget(int column, QWidget* w) {
-    QWidget* old = items_[column]->widget();
-    addChildWidget(w);
-    delete items_[column];
-    items_[column] = new QWidgetItem(w);
-    if (old) old->hide();
-    invalidate();
-    return old;
-}
-
 void ResponsiveGridLayout::setWindowWidth(int width) {
     if (width == windowWidth_) return;
     windowWidth_ = width;

@@ -23,8 +23,6 @@ public:
     ~ResponsiveGridLayout() override;
 
     void addWidget(QWidget* w, ColumnSpans spans);
-    // Replaces the widget of a column (keeping its spans); the old one is returned, not deleted.
-    QWidget* replaceColumnWidget(int column, QWidget* w);
     // The tier is chosen by this width (the window's); until set, the layout's own width.
     void setWindowWidth(int width);
     int windowWidth() const { return windowWidth_; }
