@@ -83,8 +83,8 @@ ArtifactPanel::ArtifactPanel(QWidget* parent) : QFrame(parent) {
     }
 
     connect(&StateBridge::instance(), &StateBridge::changed, this, &ArtifactPanel::refresh);
-    connect(&Localization::instance(), &Localization::languageChanged, this, &ArtifactPanel::refresh);
-    refresh();
+    connect(&Localization::instance(), &Localization::languageChanged, this, &ArtifactPanel::retranslate);
+    retranslate();
 }
 
 QWidget* ArtifactPanel::buildSetChoice(char which, RaisedCard*& card, ImageView*& pic, QLabel*& caption) {
@@ -207,6 +207,24 @@ QStringList ArtifactPanel::summaryLines(ArtifactType slot) const {
     return out;
 }
 
+void ArtifactPanel::retranslate() {
+    captionA_->setText(tl(QStringLiteral("2 set")));
+    captionB_->setText(tl(QStringLiteral("2 set")));
+    for (ArtifactType slot : qm::allArtifactTypes()) {
+        const auto& info = qm::info(slot);
+        Row& r = rows_[idx(slot)];
+        r.slotLabel->setText(tl(qs(info.label) + QStringLiteral(":")));
+        if (r.mainText) {
+            r.mainText->setText(tl(qs(qm::info(info.mainAttrs.front()).label)));
+        } else {
+            QList<QPair<QString, QString>> items;
+            for (ArtifactAttr a : info.mainAttrs) items.append({attrChoiceText(a), qs(qm::info(a).name)});
+            r.mainDrop->setItems(items);
+        }
+    }
+    refresh();
+}
+
 void ArtifactPanel::refresh() {
     refreshSets();
     for (ArtifactType slot : qm::allArtifactTypes()) refreshRow(slot);
@@ -218,24 +236,13 @@ void ArtifactPanel::refreshSets() {
         const SetPicture p = setPictureOf(key);
         pic->setSource(p.path, p.spec);
     }
-    captionA_->setText(tl(QStringLiteral("2 set")));
-    captionB_->setText(tl(QStringLiteral("2 set")));
 }
 
 void ArtifactPanel::refreshRow(ArtifactType slot) {
     const auto& gs = qm::GlobalState::instance();
-    const auto& info = qm::info(slot);
     Row& r = rows_[idx(slot)];
-    r.slotLabel->setText(tl(qs(info.label) + QStringLiteral(":")));
-    if (r.mainText) {
-        r.mainText->setText(tl(qs(qm::info(info.mainAttrs.front()).label)));
-    } else {
-        QList<QPair<QString, QString>> items;
-        for (ArtifactAttr a : info.mainAttrs) items.append({attrChoiceText(a), qs(qm::info(a).name)});
-        r.mainDrop->setItems(items);
-        // A main attribute outside the slot's list (an applied build) selects nothing.
-        r.mainDrop->setCurrentValue(qs(qm::info(gs.getArtifactMainAttr(slot)).name));
-    }
+    // A main attribute outside the slot's list (an applied build) selects nothing.
+    if (r.mainDrop) r.mainDrop->setCurrentValue(qs(qm::info(gs.getArtifactMainAttr(slot)).name));
     showWholeRow(r.starText, QStringLiteral("Star"), r.star, gs.getArtifactStar(slot));
     showWholeRow(r.levelText, QStringLiteral("Lv"), r.level, gs.getArtifactLevel(slot));
 

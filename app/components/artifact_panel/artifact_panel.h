@@ -75,6 +75,7 @@ private:
     static int idx(qm::ArtifactType t) { return static_cast<int>(t); }
     QWidget* buildSetChoice(char which, RaisedCard*& card, ImageView*& picture, QLabel*& caption);
     Row buildRow(qm::ArtifactType slot);
+    void retranslate();
     void refresh();
     void refreshSets();
     void refreshRow(qm::ArtifactType slot);

@@ -28,9 +28,11 @@ void DropDown::setItems(const QList<QPair<QString, QString>>& items) {
 }
 
 void DropDown::setCurrentValue(const QString& value) {
-    current_ = -1;
+    int found = -1;
     for (int i = 0; i < count(); ++i)
-        if (itemValue(i) == value) current_ = i;
+        if (itemValue(i) == value) found = i;
+    if (found == current_) return;  // owners select on every refresh
+    current_ = found;
     refreshText();
 }
 
