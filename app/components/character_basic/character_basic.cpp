@@ -161,6 +161,7 @@ void CharacterBasic::refresh() {
     wikiButton_->setText(tl(QStringLiteral("Vellmar Wiki")));
     for (int i = 0; i < kRowCount; ++i) showWholeRow(rows_[i].text, kRows[i].key, rows_[i].slider, (gs.*kRows[i].get)());
 
+    const QString shownName = name_->text();
     const qm::CharacterRef shown = characterOrNull(qm::vars().currentcharacter);
     if (shown) {
         const QString name = QString::fromStdString(shown->getName(getLanguageCode().toStdString()));
@@ -174,6 +175,8 @@ void CharacterBasic::refresh() {
         name_->setText(QString::fromStdString(qm::vars().currentcharacter));
         elementIcon_->setVisible(false);
     }
+    // At its natural height the card follows its name, which may take another line.
+    if (natural_ && name_->text() != shownName) fitNaturalHeight();
     updateBackground();
 }
 
@@ -217,12 +220,16 @@ void CharacterBasic::restyle() {
 void CharacterBasic::openWiki() { FullPage::push(this, new WikiPage, QStringLiteral("Vellmar Wiki")); }
 
 void CharacterBasic::setColumnHeight(double h, int windowWidth) {
-    if (windowWidth > 1200) {
+    natural_ = windowWidth <= 1200;
+    if (natural_)
+        fitNaturalHeight();
+    else
         setFixedHeight(static_cast<int>(h));
-    } else {
-        content_->adjustSize();
-        setFixedHeight(content_->sizeHint().height());
-    }
+}
+
+void CharacterBasic::fitNaturalHeight() {
+    content_->adjustSize();
+    setFixedHeight(content_->sizeHint().height());
 }
 
 void CharacterBasic::paintEvent(QPaintEvent*) {

@@ -58,6 +58,7 @@ private:
     void refresh();
     void restyle();
     void updateBackground();
+    void fitNaturalHeight();
 
     QScrollArea* scroll_;
     QWidget* content_;
@@ -72,6 +73,7 @@ private:
     QPixmap background_;
     qm::ElementType backgroundElement_ = qm::ElementType::diy;
     QString backgroundInitial_;
+    bool natural_ = false;  // at its natural height (a window up to 1200 px wide)
 };
 
 }  // namespace qm::app

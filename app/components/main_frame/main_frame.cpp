@@ -186,12 +186,15 @@ QString MainFrame::badgeText() const { return badgeLabel_->text(); }
 
 void MainFrame::refresh() {
     const auto& gs = qm::GlobalState::instance();
+    const bool wasLoading = isLoading();
     stack_->setCurrentIndex(gs.allLoaded() ? 1 : 0);
     if (!gs.allLoaded()) return;
     const QString name = characterName(gs.currentCharacter(), getLanguageCode());
     badgeLabel_->setText(QStringLiteral("ver ") + name + kAppVersion);
     title_->setText(tl(QStringLiteral("title")));
-    relayout();
+    // The panels keep their natural heights themselves; the column heights change only with the
+    // window's size and when the page first shows.
+    if (wasLoading) relayout();
 }
 
 void MainFrame::retranslate() { refresh(); }
