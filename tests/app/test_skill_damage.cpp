@@ -21,13 +21,8 @@ using skilldamage::DamageBar;
 using skilldamage::ExpansionTile;
 using What = ShownItem::What;
 
-std::vector<ShownItem> shown(Card card, const std::string& id, bool unfolded = true) {
-    return shownItems(cardBlock(card, id), liveContext(), unfolded);
-}
-
 const ShownItem& find(const std::vector<ShownItem>& items, const QString& labelStart, int nth = 0) {
-    for (const ShownItem& s : items)
-        if (s.what != What::gap && s.view.label.startsWith(labelStart) && nth-- == 0) return s;
+    if (const ShownItem* s = findShown(items, labelStart, nth, /*prefix=*/true)) return *s;
     static const ShownItem none;
     ADD_FAILURE() << "no row " << labelStart.toStdString();
     return none;

@@ -51,20 +51,8 @@ protected:
     // The build of the header comment for `id` with `weapon` and two pieces of `set`; `switches`
     // sets the character's inputs before the recomputation.
     static void build(const char* id, const char* weapon, const char* set, const std::function<void(V&)>& switches) {
-        auto& gs = qm::GlobalState::instance();
         auto& v = qm::vars();
-        v.currentcharacter = id;
-        gs.setCurrentCharacter(id);
-        gs.setLevel(90);
-        gs.setNatkLv(10);
-        gs.setEskillLv(10);
-        gs.setEburstLv(10);
-        gs.setCons(0);
-        gs.setWeaponSelect(weapon);
-        gs.setWeaponLv(90);
-        gs.setWeaponRef(1);
-        gs.setEnemyType(1);
-        gs.setEnemyLevel(90);
+        startLevel90Build(id, weapon);
         qm::weaponstatcontrol();
         qm::artifactstatcontrol("A", set);
         qm::artifactstatcontrol("B", set);
@@ -73,14 +61,14 @@ protected:
     }
 };
 
+// What a card of the build variable currentcharacter shows.
 std::vector<ShownItem> shown(Card card, bool unfolded = true) {
-    return shownItems(cardBlock(card, qm::vars().currentcharacter), liveContext(), unfolded);
+    return test::shown(card, qm::vars().currentcharacter, unfolded);
 }
 
 const BarView* findRow(const std::vector<ShownItem>& items, const QString& labelStart, int nth) {
-    for (const ShownItem& s : items)
-        if (s.what != What::gap && s.view.label.startsWith(labelStart) && nth-- == 0) return &s.view;
-    return nullptr;
+    const ShownItem* s = findShown(items, labelStart, nth, /*prefix=*/true);
+    return s ? &s->view : nullptr;
 }
 
 // --- Rows worked out by hand ---------------------------------------------------------------------
@@ -464,7 +452,9 @@ void expectRow(const std::vector<ShownItem>& items, const HandRow& r) {
     SCOPED_TRACE(r.label);
     const BarView* view = findRow(items, r.label, r.nth);
     ASSERT_NE(view, nullptr) << "no row " << r.label;
-    if (!r.wantLabel.isEmpty()) EXPECT_EQ(view->label, r.wantLabel);
+    if (!r.wantLabel.isEmpty()) {
+        EXPECT_EQ(view->label, r.wantLabel);
+    }
     const auto want = byHand(r);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(view->values[i], want[i], 1e-9 * want[i]) << "value " << i;
     EXPECT_GT(want[0], 0);
@@ -650,7 +640,8 @@ TEST_F(Group1Rows, LabelsShowTheirNumbersInTheirForms) {
     };
     for (const Want& w : wants) {
         v.currentcharacter = w.id;
-        const BarView* view = findRow(shown(w.card), w.start, w.nth);
+        const auto items = shown(w.card);
+        const BarView* view = findRow(items, w.start, w.nth);
         ASSERT_NE(view, nullptr) << w.id << " " << w.start;
         EXPECT_EQ(view->label, w.label) << w.id;
         EXPECT_EQ(view->labelColour, QColor::fromRgba(w.colour)) << w.id << " " << w.start;
@@ -674,7 +665,8 @@ TEST_F(Group1Rows, LabelsShowTheirNumbersInTheirForms) {
     EXPECT_EQ(findRow(shown(Card::skill), "Roiling Rime", 0)->label, "Roiling Rime:(100.0%)");
     v.currentcharacter = "10000030";
     v.zhonglishieldabsorption = 12345.66;
-    const BarView* shield = findRow(shown(Card::skill), "Jade Shield Absorption", 0);
+    const auto zhongliSkill = shown(Card::skill);
+    const BarView* shield = findRow(zhongliSkill, "Jade Shield Absorption", 0);
     ASSERT_NE(shield, nullptr);
     EXPECT_EQ(shield->label, "Jade Shield Absorption:(12345.7)");
     EXPECT_EQ(shield->bar, BarKind::S);
@@ -687,7 +679,8 @@ TEST_F(Group1Build, SwitchesReachOnlyTheirRows) {
     const qm::CritMode modes[3] = {qm::CritMode::nc, qm::CritMode::exp, qm::CritMode::c};
     auto expectHit = [&](Card card, const char* start, std::initializer_list<qm::BaseSectionItem> terms,
                          std::initializer_list<double> bonuses, ElementType e, AttackKind k, qm::DmgOptions o = {}) {
-        const BarView* view = findRow(shown(card), start, 0);
+        const auto items = shown(card);
+        const BarView* view = findRow(items, start, 0);
         ASSERT_NE(view, nullptr) << start;
         for (std::size_t i = 0; i < 3; ++i) {
             const double want = qm::calcDMG(terms, bonuses, e, k, modes[i], 0, o);

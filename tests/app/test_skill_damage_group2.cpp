@@ -23,13 +23,11 @@
 #include "artifacts/artifact_stat_control.h"
 #include "buildcalc/buildcalc.h"
 #include "buildcalc/weapon_stat_control.h"
-#include "calculator/init_data.h"
 #include "components/skill_damage/bar_eval.h"
 #include "components/skill_damage/bar_widgets.h"
 #include "components/skill_damage/character_blocks.h"
 #include "components/skill_damage/skill_damage.h"
 #include "utils/asset_text.h"
-#include "utils/background_tasks.h"
 
 namespace qm::app::test {
 namespace {
@@ -231,39 +229,16 @@ const Case kCases[] = {
 };
 // clang-format on
 
-std::vector<ShownItem> shown(Card card, const std::string& id, bool unfolded = true) {
-    return shownItems(cardBlock(card, id), liveContext(), unfolded);
-}
-
-const ShownItem* findBar(const std::vector<ShownItem>& items, const QString& label, int nth = 0) {
-    for (const ShownItem& s : items)
-        if (s.what != What::gap && s.view.label == label && nth-- == 0) return &s;
-    return nullptr;
-}
-
-class Group2Build : public AppTest {
+class Group2Build : public SkillDamageBuild {
 protected:
     // The build of the table's first paragraph for `c`, recomputed from a fresh state (no switch
     // of an earlier build stays on).
     void build(const Case& c) {
-        AppTest::TearDown();
-        AppTest::SetUp();
-        qm::initData();
-        qm::runBackgroundTasks();
-        ASSERT_TRUE(qm::GlobalState::instance().allLoaded());
+        SkillDamageBuild::TearDown();
+        SkillDamageBuild::SetUp();
         auto& gs = qm::GlobalState::instance();
         auto& v = qm::vars();
-        v.currentcharacter = c.id;
-        gs.setCurrentCharacter(c.id);
-        gs.setLevel(90);
-        gs.setNatkLv(10);
-        gs.setEskillLv(10);
-        gs.setEburstLv(10);
-        gs.setCons(0);
-        gs.setWeaponSelect(c.weapon);
-        gs.setWeaponLv(90);
-        gs.setWeaponRef(1);
-        gs.setEnemyLevel(90);
+        startLevel90Build(c.id, c.weapon);
         gs.setArtifactMainAttr(qm::ArtifactType::sands, c.sands);
         gs.setArtifactMainAttr(qm::ArtifactType::goblet, c.goblet);
         gs.setArtifactMainAttr(qm::ArtifactType::circlet, c.circlet);
@@ -300,7 +275,7 @@ TEST_P(Group2Bars, RealBuildMatchesItsHandWorkedValues) {
     for (const Bar& b : c.bars) {
         SCOPED_TRACE(b.label);
         const auto items = shown(b.card, c.id);
-        const ShownItem* s = findBar(items, QString::fromUtf8(b.label), b.nth);
+        const ShownItem* s = findShown(items, QString::fromUtf8(b.label), b.nth);
         ASSERT_NE(s, nullptr) << labelsOf(items).join(" | ").toStdString();
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_NEAR(s->view.values[i], b.want[i], 1e-9 * b.want[i]) << "value " << i;
@@ -431,7 +406,7 @@ TEST_F(Group2Build, NahidasMasteryBonusAndCritRateStartAbove200AndStopAtTheirCap
     const auto triKarma = [&](int em) {
         v.totalEM = em;  // what the recomputation would have written
         const auto skill = shown(Card::skill, "10000073");
-        return findBar(skill, labelsOf(skill)[2])->view;
+        return findShown(skill, labelsOf(skill)[2])->view;
     };
     const double cd = v.totalCDpercent / 100;
     const double cr = v.totalCRpercent;
@@ -508,10 +483,10 @@ TEST_F(Group2Build, KokomisBurstShareIsATermOfRatioZeroWhileTheBurstIsOff) {
     const double hpShareOfWeapon = 0.01 * v.totalHP;  // the moonglow's normal-attack addition
     const double factor = (1 + v.hydroDMGpercent / 100) * 0.45;
     const auto normal = shown(Card::normal, "10000054");
-    EXPECT_NEAR(findBar(normal, "1-Hit Damage:(123.08%)")->view.values[0],
+    EXPECT_NEAR(findShown(normal, "1-Hit Damage:(123.08%)")->view.values[0],
                 (1.2308 * atk + hpShareOfWeapon) * factor, 1e-9 * atk);
-    EXPECT_NEAR(findBar(normal, "Charged Attack Damage:(266.98%)")->view.values[0], 2.6698 * atk * factor, 1e-9 * atk);
-    EXPECT_NEAR(findBar(shown(Card::skill, "10000054"), "Bake Kurage Damage:(196.54%)")->view.values[0],
+    EXPECT_NEAR(findShown(normal, "Charged Attack Damage:(266.98%)")->view.values[0], 2.6698 * atk * factor, 1e-9 * atk);
+    EXPECT_NEAR(findShown(shown(Card::skill, "10000054"), "Bake Kurage Damage:(196.54%)")->view.values[0],
                 1.9654 * atk * factor, 1e-9 * atk);
     // The heal lines: one decimal, and a green bar that follows the damage scale.
     const auto skill = shown(Card::skill, "10000054");

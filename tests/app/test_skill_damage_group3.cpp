@@ -15,15 +15,13 @@
 // Healing: the amount x (1 + healing bonus/100 + incoming healing bonus/100).
 #include <functional>
 
-#include "app/app_test_support.h"
+#include "app/skill_damage_test_support.h"
 #include "artifacts/artifact_model.h"
 #include "artifacts/artifact_stat_control.h"
 #include "buildcalc/buildcalc.h"
 #include "buildcalc/weapon_stat_control.h"
-#include "calculator/init_data.h"
 #include "components/skill_damage/bar_eval.h"
 #include "components/skill_damage/character_blocks.h"
-#include "utils/background_tasks.h"
 
 namespace qm::app::test {
 namespace {
@@ -283,30 +281,12 @@ const Case kCases[] = {
      [](V3& v) { v.lifebondpercent = 50; }},
 };
 
-class Group3Bars : public AppTest, public ::testing::WithParamInterface<Case> {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        qm::initData();
-        qm::runBackgroundTasks();
-        ASSERT_TRUE(qm::GlobalState::instance().allLoaded());
-    }
-};
+class Group3Bars : public SkillDamageBuild, public ::testing::WithParamInterface<Case> {};
 
 void buildFor(const Case& c) {
     auto& gs = qm::GlobalState::instance();
     auto& v = qm::vars();
-    v.currentcharacter = c.id;
-    gs.setCurrentCharacter(c.id);
-    gs.setLevel(90);
-    gs.setNatkLv(10);
-    gs.setEskillLv(10);
-    gs.setEburstLv(10);
-    gs.setWeaponSelect(c.weapon);
-    gs.setWeaponLv(90);
-    gs.setWeaponRef(1);
-    gs.setEnemyType(1);
-    gs.setEnemyLevel(90);
+    startLevel90Build(c.id, c.weapon);
     gs.setArtifactMainAttr(qm::ArtifactType::goblet, c.goblet);
     gs.setArtifactMainAttr(qm::ArtifactType::sands, c.sands);
     c.switches(v);
@@ -321,9 +301,8 @@ void buildFor(const Case& c) {
 }
 
 const BarView* findRow(const std::vector<ShownItem>& items, const QString& label, int nth) {
-    for (const ShownItem& s : items)
-        if (s.what != What::gap && s.view.label == label && nth-- == 0) return &s.view;
-    return nullptr;
+    const ShownItem* s = findShown(items, label, nth);
+    return s ? &s->view : nullptr;
 }
 
 TEST_P(Group3Bars, RowsShowTheHandWorkedValuesOfARealBuild) {
@@ -334,7 +313,7 @@ TEST_P(Group3Bars, RowsShowTheHandWorkedValuesOfARealBuild) {
 
     for (const Want& w : c.rows) {
         SCOPED_TRACE(w.label);
-        const auto items = shownItems(cardBlock(w.card, c.id), liveContext());
+        const auto items = shown(w.card, c.id);
         const BarView* view = findRow(items, QString::fromUtf8(w.label), w.nth);
         ASSERT_NE(view, nullptr) << "no such row";
         const double want[3] = {w.nc, w.exp, w.c};
