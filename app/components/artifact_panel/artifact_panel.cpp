@@ -72,8 +72,7 @@ ArtifactPanel::ArtifactPanel(QWidget* parent) : QFrame(parent) {
     auto* setRow = new QHBoxLayout(sets);
     setRow->setContentsMargins(8, 4, 8, 4);
     setRow->setSpacing(24);
-    setRow->addWidget(buildSetChoice('A', setCardA_, setPictureA_, captionA_));
-    setRow->addWidget(buildSetChoice('B', setCardB_, setPictureB_, captionB_));
+    for (char which : {'A', 'B'}) setRow->addWidget(buildSetChoice(which));
     setBox_ = new FitBox(sets, this);
     col->addWidget(setBox_);
 
@@ -87,19 +86,20 @@ ArtifactPanel::ArtifactPanel(QWidget* parent) : QFrame(parent) {
     retranslate();
 }
 
-QWidget* ArtifactPanel::buildSetChoice(char which, RaisedCard*& card, ImageView*& pic, QLabel*& caption) {
+QWidget* ArtifactPanel::buildSetChoice(char which) {
+    SetChoice& set = sets_[setIdx(which)];
     auto* box = new QWidget;
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(6);
-    card = pictureCard(150, &pic);
-    connect(card, &RaisedCard::tapped, this, [this, which] { showSetChooser(which); });
-    caption = new QLabel;
-    caption->setObjectName("setCaption");
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    col->addWidget(card, 0, Qt::AlignHCenter);
-    col->addWidget(caption);
+    set.card = pictureCard(150, &set.picture);
+    connect(set.card, &RaisedCard::tapped, this, [this, which] { showSetChooser(which); });
+    set.caption = new QLabel;
+    set.caption->setObjectName("setCaption");
+    set.caption->setAlignment(Qt::AlignCenter);
+    set.caption->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    col->addWidget(set.card, 0, Qt::AlignHCenter);
+    col->addWidget(set.caption);
     return box;
 }
 
@@ -190,7 +190,7 @@ QStringList ArtifactPanel::displayText(ArtifactType slot) {
     return out;
 }
 
-QString ArtifactPanel::setCaption(char which) const { return (which == 'A' ? captionA_ : captionB_)->text(); }
+QString ArtifactPanel::setCaption(char which) const { return sets_[setIdx(which)].caption->text(); }
 QString ArtifactPanel::slotLabel(ArtifactType slot) const { return rows_[idx(slot)].slotLabel->text(); }
 QString ArtifactPanel::starText(ArtifactType slot) const { return rows_[idx(slot)].starText->text(); }
 QString ArtifactPanel::levelText(ArtifactType slot) const { return rows_[idx(slot)].levelText->text(); }
@@ -208,8 +208,7 @@ QStringList ArtifactPanel::summaryLines(ArtifactType slot) const {
 }
 
 void ArtifactPanel::retranslate() {
-    captionA_->setText(tl(QStringLiteral("2 set")));
-    captionB_->setText(tl(QStringLiteral("2 set")));
+    for (SetChoice& set : sets_) set.caption->setText(tl(QStringLiteral("2 set")));
     for (ArtifactType slot : qm::allArtifactTypes()) {
         const auto& info = qm::info(slot);
         Row& r = rows_[idx(slot)];
@@ -232,9 +231,9 @@ void ArtifactPanel::refresh() {
 
 void ArtifactPanel::refreshSets() {
     const auto& gs = qm::GlobalState::instance();
-    for (auto [pic, key] : {std::pair{setPictureA_, gs.artifactSetA()}, std::pair{setPictureB_, gs.artifactSetB()}}) {
+    for (const auto& [set, key] : {std::pair{sets_[0], gs.artifactSetA()}, std::pair{sets_[1], gs.artifactSetB()}}) {
         const SetPicture p = setPictureOf(key);
-        pic->setSource(p.path, p.spec);
+        set.picture->setSource(p.path, p.spec);
     }
 }
 

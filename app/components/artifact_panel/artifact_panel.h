@@ -36,8 +36,8 @@ public:
     static QStringList displayText(qm::ArtifactType slot);
 
     // Set choices: `which` is 'A' or 'B'.
-    RaisedCard* setCard(char which) const { return which == 'A' ? setCardA_ : setCardB_; }
-    ImageView* setPicture(char which) const { return which == 'A' ? setPictureA_ : setPictureB_; }
+    RaisedCard* setCard(char which) const { return sets_[setIdx(which)].card; }
+    ImageView* setPicture(char which) const { return sets_[setIdx(which)].picture; }
     QString setCaption(char which) const;
     OverlayDialog* showSetChooser(char which);
     void setArtifactSet(char which, const std::string& key);
@@ -72,8 +72,14 @@ private:
         RaisedCard* summary = nullptr;
         QWidget* summaryLines = nullptr;
     };
+    struct SetChoice {
+        RaisedCard* card = nullptr;
+        ImageView* picture = nullptr;
+        QLabel* caption = nullptr;
+    };
     static int idx(qm::ArtifactType t) { return static_cast<int>(t); }
-    QWidget* buildSetChoice(char which, RaisedCard*& card, ImageView*& picture, QLabel*& caption);
+    static int setIdx(char which) { return which == 'A' ? 0 : 1; }
+    QWidget* buildSetChoice(char which);
     Row buildRow(qm::ArtifactType slot);
     void retranslate();
     void refresh();
@@ -81,12 +87,7 @@ private:
     void refreshRow(qm::ArtifactType slot);
 
     FitBox* setBox_;
-    RaisedCard* setCardA_;
-    RaisedCard* setCardB_;
-    ImageView* setPictureA_;
-    ImageView* setPictureB_;
-    QLabel* captionA_;
-    QLabel* captionB_;
+    std::array<SetChoice, 2> sets_;  // A and B
     std::array<Row, qm::kArtifactTypeCount> rows_;
 };
 

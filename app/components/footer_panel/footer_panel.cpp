@@ -32,6 +32,15 @@ namespace qm::app {
 
 namespace {
 
+// The two bar-scale sliders, in the order of FooterPanel::scales_.
+struct ScaleSpec {
+    const char* key;
+    int (qm::GlobalState::*get)() const;
+    void (qm::GlobalState::*set)(int);
+};
+constexpr ScaleSpec kScales[2] = {{"Stat scale", &qm::GlobalState::statScale, &qm::GlobalState::setStatScale},
+                                  {"Dmg scale", &qm::GlobalState::dmgScale, &qm::GlobalState::setDmgScale}};
+
 constexpr const char* kCreditKey = "Made by the Quillmark team · quillmark.app";
 
 QLabel* selectableText(QWidget* parent, int px) {
@@ -144,8 +153,7 @@ FooterPanel::FooterPanel(std::function<void()> onImportUid, Services services, Q
     for (QWidget* w : {static_cast<QWidget*>(share_), static_cast<QWidget*>(import_), static_cast<QWidget*>(paste_),
                        static_cast<QWidget*>(save_)})
         wrap->addWidget(w);
-    wrap->addWidget(scaleBox(QStringLiteral("Stat scale"), statScale_, statLabel_, statValue_));
-    wrap->addWidget(scaleBox(QStringLiteral("Dmg scale"), dmgScale_, dmgLabel_, dmgValue_));
+    for (ScaleBox& scale : scales_) wrap->addWidget(scaleBox(scale));
     col->addWidget(row);
 
     credit_ = selectableText(this, 12);
@@ -158,8 +166,9 @@ FooterPanel::FooterPanel(std::function<void()> onImportUid, Services services, Q
     connect(import_, &QPushButton::clicked, this, &FooterPanel::importFromUid);
     connect(paste_, &QPushButton::clicked, this, &FooterPanel::pasteBuild);
     connect(save_, &QPushButton::clicked, this, &FooterPanel::saveBuild);
-    connect(statScale_, &QSlider::valueChanged, this, [](int v) { qm::GlobalState::instance().setStatScale(v); });
-    connect(dmgScale_, &QSlider::valueChanged, this, [](int v) { qm::GlobalState::instance().setDmgScale(v); });
+    for (std::size_t i = 0; i < scales_.size(); ++i)
+        connect(scales_[i].slider, &QSlider::valueChanged, this,
+                [set = kScales[i].set](int v) { (qm::GlobalState::instance().*set)(v); });
 
     connect(&StateBridge::instance(), &StateBridge::changed, this, &FooterPanel::refresh);
     connect(&Localization::instance(), &Localization::languageChanged, this, &FooterPanel::retranslate);
@@ -171,43 +180,41 @@ Preferences& FooterPanel::prefs() const { return services_.prefs ? *services_.pr
 
 HttpClient& FooterPanel::http() const { return services_.http ? *services_.http : HttpClient::instance(); }
 
-QWidget* FooterPanel::scaleBox(const QString& labelKey, QSlider*& slider, QLabel*& label, QLabel*& value) {
+QWidget* FooterPanel::scaleBox(ScaleBox& scale) {
     auto* box = new QWidget(this);
     box->setFixedWidth(300);
-    box->setProperty("labelKey", labelKey);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    label = selectableText(box, 15);
-    slider = new QSlider(Qt::Horizontal, box);
-    slider->setRange(1, 10);
-    slider->setSingleStep(1);
-    slider->setPageStep(1);
-    slider->setStyleSheet(sliderStyle());
-    slider->setCursor(Qt::PointingHandCursor);
-    value = new QLabel(box);
-    value->setFixedWidth(22);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 14px;").arg(argb(qm::palette::grey.shade(700)).name()));
-    row->addWidget(label);
-    row->addWidget(slider, 1);
-    row->addWidget(value);
+    scale.label = selectableText(box, 15);
+    scale.slider = new QSlider(Qt::Horizontal, box);
+    scale.slider->setRange(1, 10);
+    scale.slider->setSingleStep(1);
+    scale.slider->setPageStep(1);
+    scale.slider->setStyleSheet(sliderStyle());
+    scale.slider->setCursor(Qt::PointingHandCursor);
+    scale.value = new QLabel(box);
+    scale.value->setFixedWidth(22);
+    scale.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scale.value->setStyleSheet(QStringLiteral("color: %1; background: transparent; font-size: 14px;").arg(argb(qm::palette::grey.shade(700)).name()));
+    row->addWidget(scale.label);
+    row->addWidget(scale.slider, 1);
+    row->addWidget(scale.value);
     return box;
 }
 
 void FooterPanel::refresh() {
     const auto& gs = qm::GlobalState::instance();
-    for (auto [slider, value, scale] : {std::tuple{statScale_, statValue_, gs.statScale()},
-                                        std::tuple{dmgScale_, dmgValue_, gs.dmgScale()}}) {
-        const QSignalBlocker block(slider);
-        slider->setValue(scale);
-        value->setText(QString::number(scale));
+    for (std::size_t i = 0; i < scales_.size(); ++i) {
+        const int v = (gs.*kScales[i].get)();
+        const QSignalBlocker block(scales_[i].slider);
+        scales_[i].slider->setValue(v);
+        scales_[i].value->setText(QString::number(v));
     }
 }
 
 void FooterPanel::retranslate() {
-    statLabel_->setText(tl(QStringLiteral("Stat scale")));
-    dmgLabel_->setText(tl(QStringLiteral("Dmg scale")));
+    for (std::size_t i = 0; i < scales_.size(); ++i) scales_[i].label->setText(tl(kScales[i].key));
     credit_->setText(tl(QString::fromUtf8(kCreditKey)));
 }
 

@@ -15,6 +15,7 @@
 // only http(s) links are opened. The clipboard's content is never logged, only its length.
 #include <QPointer>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -92,15 +93,21 @@ public:
     ActionButton* importButton() const { return import_; }
     ActionButton* pasteButton() const { return paste_; }
     ActionButton* saveButton() const { return save_; }
-    QSlider* statScaleSlider() const { return statScale_; }
-    QSlider* dmgScaleSlider() const { return dmgScale_; }
+    QSlider* statScaleSlider() const { return scales_[0].slider; }
+    QSlider* dmgScaleSlider() const { return scales_[1].slider; }
     ShareDialog* shareDialog() const { return shareDialog_; }
 
 signals:
     void uploadFinished(bool ok);
 
 private:
-    QWidget* scaleBox(const QString& labelKey, QSlider*& slider, QLabel*& label, QLabel*& value);
+    // A bar-scale slider with its caption and its value.
+    struct ScaleBox {
+        QSlider* slider = nullptr;
+        QLabel* label = nullptr;
+        QLabel* value = nullptr;
+    };
+    QWidget* scaleBox(ScaleBox& scale);
     void refresh();
     void retranslate();
     Preferences& prefs() const;
@@ -112,12 +119,7 @@ private:
     ActionButton* import_;
     ActionButton* paste_;
     ActionButton* save_;
-    QSlider* statScale_ = nullptr;
-    QSlider* dmgScale_ = nullptr;
-    QLabel* statLabel_ = nullptr;
-    QLabel* dmgLabel_ = nullptr;
-    QLabel* statValue_ = nullptr;
-    QLabel* dmgValue_ = nullptr;
+    std::array<ScaleBox, 2> scales_;  // stat scale, damage scale
     QLabel* credit_;
     QPointer<ShareDialog> shareDialog_;
     bool uploading_ = false;

@@ -42,11 +42,11 @@ namespace qm::app {
 namespace {
 
 // Column 2: the weapon and artifact cards in a scrolling column on light green.
-ScrollColumn* weaponArtifactColumn(QWidget* weapon, QWidget* artifact) {
+ScrollColumn* weaponArtifactColumn() {
     auto* column = new ScrollColumn(argb(qm::palette::lightGreen.shade(50)), QMargins(8, 8, 8, 8), 8);
     column->setObjectName("weaponArtifactColumn");
-    column->column()->addWidget(weapon);
-    column->column()->addWidget(artifact);
+    column->column()->addWidget(new WeaponPanel);
+    column->column()->addWidget(new ArtifactPanel);
     column->column()->addStretch(1);
     return column;
 }
@@ -156,24 +156,11 @@ MainFrame::MainFrame(std::function<void()> onImportUid, QWidget* parent)
 }
 
 void MainFrame::buildPanels() {
-    characterBasic_ = new CharacterBasic;
-    QWidget* weaponPanel = new WeaponPanel;
-    QWidget* artifactPanel = new ArtifactPanel;
-    attributePanel_ = new AttributePanel;
-    skillDamage_ = new SkillDamage;
-    footerPanel_ = new FooterPanel(onImportUid_);
-
-    weaponArtifactColumn_ = weaponArtifactColumn(weaponPanel, artifactPanel);
+    columns_ = {new CharacterBasic, weaponArtifactColumn(), new AttributePanel, new SkillDamage,
+                new FooterPanel(onImportUid_)};
     const ColumnSpans panel{12, 12, 12, 6, 3};
-    grid_->addWidget(characterBasic_, panel);
-    grid_->addWidget(weaponArtifactColumn_, panel);
-    grid_->addWidget(attributePanel_, panel);
-    grid_->addWidget(skillDamage_, panel);
-    grid_->addWidget(footerPanel_, ColumnSpans{});
-}
-
-QList<QWidget*> MainFrame::columns() const {
-    return {characterBasic_, weaponArtifactColumn_, attributePanel_, skillDamage_, footerPanel_};
+    for (QWidget* column : columns_)
+        grid_->addWidget(column, column == columns_.last() ? ColumnSpans{} : panel);
 }
 
 QWidget* MainFrame::appBar() const { return appBar_; }
@@ -214,8 +201,7 @@ void MainFrame::relayout() {
     const double h = panelHeight(height());
     const int w = width();
     grid_->setWindowWidth(w);
-    for (QWidget* panel : {characterBasic_, weaponArtifactColumn_, attributePanel_, skillDamage_})
-        applyColumnHeight(panel, h, w);
+    for (QWidget* panel : columns_.first(columns_.size() - 1)) applyColumnHeight(panel, h, w);
     grid_->invalidate();
 }
 

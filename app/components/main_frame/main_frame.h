@@ -45,7 +45,7 @@ public:
     QScrollArea* scrollController() const { return scrollController_; }
     ResponsiveGridLayout* grid() const { return grid_; }
     // The grid's column widgets, in order (1 to 5).
-    QList<QWidget*> columns() const;
+    QList<QWidget*> columns() const { return columns_; }
     Drawer* drawer() const { return drawer_; }
     FloatingAction* floatingAction() const { return floatingAction_; }
     QWidget* appBar() const;
@@ -82,13 +82,7 @@ private:
     CustomGestureDetector* detector_;
     Drawer* drawer_;
     FloatingAction* floatingAction_;
-
-    // The grid's places.
-    QWidget* characterBasic_ = nullptr;
-    QWidget* weaponArtifactColumn_ = nullptr;
-    QWidget* attributePanel_ = nullptr;
-    QWidget* skillDamage_ = nullptr;
-    QWidget* footerPanel_ = nullptr;
+    QList<QWidget*> columns_;  // the grid's places; the last, the footer, takes no column height
 };
 
 }  // namespace qm::app
