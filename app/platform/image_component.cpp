@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "calculator/global_state.h"
+#include "characters/character.h"
 #include "platform/http_client.h"
 #include "platform/localization.h"
 #include "utils/asset_text.h"
@@ -42,6 +43,12 @@ QImage fitted(const QImage& img, const QSize& size, const ImageOptions& o) {
 }
 
 }  // namespace
+
+PlaceholderSpec characterPlaceholder(const qm::Character& c) {
+    const std::string_view weapon = qm::key(c.weaponType);
+    return {QString::fromStdString(c.entity.getName("en")), c.elementType,
+            QString::fromUtf8(weapon.data(), static_cast<int>(weapon.size()))};
+}
 
 QUrl remoteImageUrl(const QString& path) {
     if (path.startsWith("http://") || path.startsWith("https://")) return QUrl(path);

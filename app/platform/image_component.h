@@ -14,6 +14,10 @@
 
 #include "utils/element_type.h"
 
+namespace qm {
+class Character;
+}
+
 namespace qm::app {
 
 enum class ImageFit { cover, contain, fill };
@@ -33,6 +37,10 @@ struct PlaceholderSpec {
     QString weaponType;                             // "sword", "bow", ... drawn small, translated; may be empty
     bool operator==(const PlaceholderSpec&) const = default;
 };
+
+// The placeholder of a character's picture: the initial of its English name, its element and
+// its weapon type.
+PlaceholderSpec characterPlaceholder(const qm::Character& character);
 
 // The address of a remote picture: an "http://" or "https://" path unchanged, else the wiki
 // image base address (qm::getUrlEndpoint: the China mirror while GlobalState::cnMode is on)

@@ -34,21 +34,16 @@ const QString& hintKey() {
     return key;
 }
 
-// The picture of a card and what its placeholder shows; the travellers' hydro form falls back to
-// their own entry when the catalogue lacks it.
-std::pair<QString, PlaceholderSpec> cardPicture(const ShowcaseCard& card) {
+// The character whose picture a card shows: the travellers' hydro form falls back to their own
+// entry when the catalogue lacks it; null when neither is known.
+qm::CharacterRef cardCharacter(const ShowcaseCard& card) {
     for (const std::string& id : {card.pictureId, card.avatarId}) {
         try {
-            const qm::CharacterRef c = qm::CharacterManager::getCharacter(id);
-            PlaceholderSpec spec;
-            spec.name = QString::fromStdString(c->getName(getLanguageCode().toStdString()));
-            spec.element = c->elementType;
-            spec.weaponType = QString::fromStdString(std::string(qm::key(c->weaponType)));
-            return {QString::fromStdString(c->entity.imageurl), spec};
+            return qm::CharacterManager::getCharacter(id);
         } catch (const std::exception&) {
         }
     }
-    return {};
+    return nullptr;
 }
 
 QLabel* plainLabel(QWidget* parent, const QString& style) {
@@ -182,9 +177,10 @@ void ImportUidDialog::refillCards() {
         if (!card) continue;  // a character the catalogue lacks cannot be shown
         ImageView* picture = nullptr;
         RaisedCard* widget = pictureCard(kCardSide, &picture, cardHost_);
-        const auto [path, spec] = cardPicture(*card);
-        picture->setSource(path, spec);
-        widget->setToolTip(spec.name);
+        if (const qm::CharacterRef c = cardCharacter(*card)) {
+            picture->setSource(QString::fromStdString(c->entity.imageurl), characterPlaceholder(*c));
+            widget->setToolTip(QString::fromStdString(c->getName(getLanguageCode().toStdString())));
+        }
         widget->setProperty("slot", slot);
         widget->setProperty("characterId", QString::fromStdString(card->cardId));
         connect(widget, &RaisedCard::tapped, this, [this, slot = slot] { owner_.setPanelFromUid(slot); });

@@ -42,11 +42,6 @@ QLabel* iconLabel(DrawerIcon icon, QWidget* parent = nullptr) {
     return l;
 }
 
-PlaceholderSpec specOf(const qm::Character& c) {
-    return {QString::fromStdString(c.entity.getName("en")), c.elementType,
-            QString::fromUtf8(qm::key(c.weaponType).data(), qm::key(c.weaponType).size())};
-}
-
 // The header: the character's picture as a circle of radius 40 inside a circle of radius 43 in
 // the theme's secondary colour, 8 px inside the header.
 class AvatarHeader : public QWidget {
@@ -209,7 +204,7 @@ void SidePanel::rebuild() {
         headerPath_ = QString::fromStdString(c->entity.imageurl);
         ImageOptions o;
         o.width = 80;
-        picture = getImage(headerPath_, o, specOf(*c));
+        picture = getImage(headerPath_, o, characterPlaceholder(*c));
     } catch (const std::exception&) {
         // An id the catalogue lacks: an empty circle.
     }
@@ -253,7 +248,7 @@ void SidePanel::rebuild() {
         if (c->spoiler && !v.spoilermode) continue;
         ImageOptions o;
         o.width = 40;
-        auto* picture = getImageComponent(QString::fromStdString(c->entity.imageurl), o, specOf(*c));
+        auto* picture = getImageComponent(QString::fromStdString(c->entity.imageurl), o, characterPlaceholder(*c));
         auto* t = new DrawerTile(picture, QString::fromStdString(c->getName(lang.toStdString())), list_);
         t->setEnabled(c->loaded);
         t->setProperty("characterId", QString::fromStdString(id));
