@@ -320,8 +320,13 @@ TEST_F(EditorCardsTest, ChoosingAWeaponStoresItResetsItsSwitchesAndRecomputes) {
     qm::vars().amos1On = false;
     gs().updateBuff();
     const double hitWithout = normalHit();
+    // One recomputation with the new switches, and one refresh of the panels that shows it.
+    std::vector<bool> amosSeen;
+    const auto c = QObject::connect(&StateBridge::instance(), &StateBridge::changed,
+                                    [&] { amosSeen.push_back(v().amos1On); });
     card->setWeapon("15502");
-    EXPECT_TRUE(v().amos1On);
+    QObject::disconnect(c);
+    EXPECT_EQ(amosSeen, std::vector<bool>{true});
     EXPECT_GT(normalHit(), hitWithout);
 }
 

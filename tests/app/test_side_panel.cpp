@@ -146,6 +146,7 @@ TEST_F(SidePanelTest, ChoosingACharacterSetsItsDefaultWeaponResetsTheWeaponEffec
     EXPECT_TRUE(qm::vars().primordialjadewingedspear1On);
     ASSERT_FALSE(jadeSeen.empty());
     EXPECT_TRUE(jadeSeen.back());
+    EXPECT_EQ(jadeSeen.size(), 1u);  // one recomputation and refresh for the whole choice
     EXPECT_EQ(ThemeSwitcher::instance().currentId(), qm::themeId(qm::ElementType::wind));
     QCoreApplication::processEvents();
     EXPECT_TRUE(panel->isVisible());  // the drawer stays open

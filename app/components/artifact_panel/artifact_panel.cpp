@@ -277,13 +277,13 @@ OverlayDialog* ArtifactPanel::showSetChooser(char which) {
 
 void ArtifactPanel::setArtifactSet(char which, const std::string& key) {
     auto& gs = qm::GlobalState::instance();
-    // Stores and notifies: a first recomputation with the previous set flags.
+    // One recomputation, with the new set flags, and every panel shows it.
+    qm::GlobalState::Batch batch(gs);
     if (which == 'A')
         gs.setArtifactSetA(key);
     else
         gs.setArtifactSetB(key);
     qm::artifactstatcontrol(which == 'A' ? "A" : "B", key);
-    // The set flags changed: recompute and let every panel show the result.
     gs.updateBuff();
 }
 

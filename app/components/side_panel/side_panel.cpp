@@ -300,20 +300,23 @@ void SidePanel::chooseCharacter(const std::string& id) {
         qm::logger().e("unknown character " + id + ": " + e.what());
         return;
     }
-    qm::vars().currentcharacter = id;
-    gs.setCurrentCharacter(id);
-    // The user-defined character keeps the weapon; so does a character without a default one.
-    if (id != "diy" && !c->defaultWeapon.empty()) {
-        try {
-            loadWeaponDetail(c->defaultWeapon);  // its stats are read at once
-        } catch (const std::exception& e) {
-            qm::logger().e("weapon " + c->defaultWeapon + " not loaded: " + e.what());
+    {
+        // One recomputation, with the reset switches, and every panel shows it.
+        qm::GlobalState::Batch batch(gs);
+        qm::vars().currentcharacter = id;
+        gs.setCurrentCharacter(id);
+        // The user-defined character keeps the weapon; so does a character without a default one.
+        if (id != "diy" && !c->defaultWeapon.empty()) {
+            try {
+                loadWeaponDetail(c->defaultWeapon);  // its stats are read at once
+            } catch (const std::exception& e) {
+                qm::logger().e("weapon " + c->defaultWeapon + " not loaded: " + e.what());
+            }
+            gs.setWeaponSelect(c->defaultWeapon);
         }
-        gs.setWeaponSelect(c->defaultWeapon);
+        qm::weaponstatcontrol();
+        gs.updateBuff();
     }
-    qm::weaponstatcontrol();
-    // The recomputation with the reset switches, and every panel shows it.
-    gs.updateBuff();
     ThemeSwitcher::instance().setTheme(qm::themeId(c->elementType));
 }
 

@@ -145,9 +145,10 @@ OverlayDialog* WeaponPanel::showChooser() {
 
 void WeaponPanel::setWeapon(const std::string& id) {
     auto& gs = qm::GlobalState::instance();
-    gs.setWeaponSelect(id);  // stores and notifies: a first recomputation with the old switches
+    // One recomputation, with the new weapon's switches, and every panel shows it.
+    qm::GlobalState::Batch batch(gs);
+    gs.setWeaponSelect(id);
     qm::weaponstatcontrol();
-    // The switches of the new weapon changed: recompute and let every panel show the result.
     gs.updateBuff();
 }
 
