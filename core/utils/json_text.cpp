@@ -8,6 +8,10 @@ namespace qm {
 
 namespace {
 
+[[noreturn]] void tooDeep() {
+    throw JsonDepthError("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+}
+
 // A SAX handler that keeps the open arrays and objects on its own stack, their members in
 // movable pairs, and makes each one whole at its end.
 template <typename J>
@@ -61,8 +65,7 @@ private:
     };
 
     bool open(bool object) {
-        if (open_.size() >= kMaxJsonDepth)
-            throw JsonDepthError("JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        if (open_.size() >= kMaxJsonDepth) tooDeep();
         open_.push_back(Open{object, {}, {}, {}});
         return true;
     }
@@ -78,13 +81,41 @@ private:
     J root_;
 };
 
+// Whether arrays and objects nest deeper than the limit; brackets inside strings do not count.
+// Exact for JSON text; for other text the parser's own error follows anyway.
+bool deeperThan(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 template <typename J>
 J parseJsonText(std::string_view text) {
-    TreeBuilder<J> builder;
-    J::sax_parse(text.begin(), text.end(), &builder);
-    return builder.take();
+    if constexpr (requires(typename J::object_t members) { members.reserve(1); }) {
+        // Objects kept in a vector (file order): built whole, so none is copied as it grows.
+        TreeBuilder<J> builder;
+        J::sax_parse(text.begin(), text.end(), &builder);
+        return builder.take();
+    } else {
+        // Objects in a tree, which grows without copies: the library's own builder is faster.
+        if (deeperThan(text, kMaxJsonDepth)) tooDeep();
+        return J::parse(text.begin(), text.end());
+    }
 }
 
 template nlohmann::json parseJsonText<nlohmann::json>(std::string_view);

@@ -4,7 +4,8 @@
 // place and its last value), with two differences:
 // - nesting deeper than kMaxJsonDepth is refused, since the walks over a tree (copies, text
 //   forms, dumps) recurse and a deeper tree would overflow the stack;
-// - an object is built once its members are known, so no member is copied while it grows.
+// - an ordered object (a vector of members) is built once its members are known, so no member
+//   is copied while it grows.
 #include <cstddef>
 #include <stdexcept>
 #include <string_view>

@@ -66,7 +66,13 @@ TEST(JsonText, RefusesNestingDeeperThanTheBound) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_NO_THROW(parseJsonText<OJson>(nested(kMaxJsonDepth)));
     EXPECT_THROW(parseJsonText<OJson>(nested(kMaxJsonDepth + 1)), JsonDepthError);
+    EXPECT_NO_THROW(parseJsonText<nlohmann::json>(nested(kMaxJsonDepth)));
+    EXPECT_THROW(parseJsonText<nlohmann::json>(nested(kMaxJsonDepth + 1)), JsonDepthError);
     EXPECT_THROW(parseJsonText<nlohmann::json>("{\"a\":" + nested(100000) + "}"), JsonDepthError);
+    // Brackets inside texts, escaped quotes included, are no nesting.
+    const std::string inText = "[\"\\\"" + nested(kMaxJsonDepth + 1) + "\"]";
+    EXPECT_EQ(parseJsonText<nlohmann::json>(inText), nlohmann::json::parse(inText));
+    EXPECT_EQ(parseJsonText<OJson>(inText), OJson::parse(inText));
 }
 
 }  // namespace
