@@ -406,6 +406,16 @@ void setUp() {
     gOldConsole = jsonConvert().setConsole([](const std::string&) {});
     realRoot() = bundleRoot();
     makeScratchBundle();
+    // A fuzz program ends by exit(), never through tearDown: remove the scratch bundle then. The
+    // path was made before this registration, so it outlives the handler.
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        std::atexit([] {
+            std::error_code ignored;
+            if (!scratchRoot().empty()) fs::remove_all(scratchRoot(), ignored);
+        });
+    }
 }
 
 void tearDown() {
