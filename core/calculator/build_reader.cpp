@@ -20,8 +20,11 @@ using json = nlohmann::json;
 
 std::string shown(const json& v) {
     std::string text = v.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+    if (text.size() <= 40) return text;
+    // Cut on a character boundary, so a message never ends in half a UTF-8 sequence.
+    std::size_t cut = 37;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 const char* kindName(SavedKind kind) {

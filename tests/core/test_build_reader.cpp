@@ -324,6 +324,20 @@ TEST_F(BuildReaderTest, MessageNamesTheFirstBadKeyAndCountsTheRest) {
     }
 }
 
+TEST_F(BuildReaderTest, LongValuesInMessagesAreCutOnACharacterBoundary) {
+    json b = defaultBuild();
+    // 36 ASCII bytes after the quote, then three-byte characters: byte 37 falls inside one.
+    b["level"] = std::string(35, 'a') + "\u7518\u96e8\u7518\u96e8";
+    try {
+        readSavedBuildObject(b);
+        FAIL() << "accepted";
+    } catch (const SavedBuildError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("got \"" + std::string(35, 'a') + "..."), std::string::npos) << what;
+        EXPECT_NO_THROW((void)json(what).dump());  // still valid UTF-8
+    }
+}
+
 TEST_F(BuildReaderTest, KeysBeyondTheFormatAreIgnored) {
     json b = defaultBuild();
     b["comment"] = "shared by a friend";
