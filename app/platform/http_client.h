@@ -12,6 +12,11 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "utils/json_text.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -73,5 +78,17 @@ namespace qm::app {
 void requestWithProgress(HttpClient& http, const QByteArray& method, const QUrl& url, const HttpHeaders& headers,
                          const QByteArray& body, const QString& failureText, HttpCallback done,
                          QObject* receiver = nullptr);
+
+// A server's answer body as JSON; a discarded value when it is not JSON or is nested too deep to
+// walk safely.
+template <typename J = nlohmann::json>
+J parseAnswer(const QByteArray& body) {
+    try {
+        return qm::parseJsonText<J>(std::string_view(body.constData(), static_cast<std::size_t>(body.size())));
+    } catch (const nlohmann::json::parse_error&) {
+    } catch (const qm::JsonDepthError&) {
+    }
+    return J(nlohmann::json::value_t::discarded);
+}
 
 }  // namespace qm::app

@@ -1,4 +1,5 @@
 #include "components/buff_panel/buff_panel.h"
+#include "utils/json_text.h"
 
 #include <stdexcept>
 
@@ -23,8 +24,13 @@ void BuffPanel::setApplierForTests(Applier applier) { testApplier() = std::move(
 void BuffPanel::setBuild(const QString& code, const nlohmann::json* data) {
     nlohmann::json decoded;
     if (!data) {
-        decoded = nlohmann::json::parse(code.toStdString(), nullptr, false);
-        if (decoded.is_discarded()) throw std::runtime_error("The build is not valid JSON");
+        try {
+            decoded = qm::parseJsonText<nlohmann::json>(code.toStdString());
+        } catch (const nlohmann::json::parse_error&) {
+            throw std::runtime_error("The build is not valid JSON");
+        } catch (const qm::JsonDepthError&) {
+            throw std::runtime_error("The build is not valid JSON");
+        }
         data = &decoded;
     }
     if (testApplier()) {

@@ -251,7 +251,7 @@ void FooterPanel::shareBuild() {
             emit uploadFinished(false);
             return;
         }
-        const nlohmann::json answer = nlohmann::json::parse(r.body.toStdString(), nullptr, false);
+        const nlohmann::json answer = parseAnswer(r.body);
         const std::optional<QString> id = shareIdOf(answer);
         if (!id) {
             messages().showError(QStringLiteral("The server's answer holds no valid share id."));

@@ -1,4 +1,5 @@
 #include "components/home_page/my_home_page.h"
+#include "utils/json_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -144,7 +145,7 @@ void MyHomePage::fetchsavedstate() {
 
     try {
         qm::logger().d(text.toStdString());
-        const nlohmann::json map = nlohmann::json::parse(text.toStdString());
+        const nlohmann::json map = qm::parseJsonText<nlohmann::json>(text.toStdString());
         if (!map.is_object()) throw std::runtime_error("the saved build is not an object");
         if (!map.contains("character") || !map["character"].is_string())
             throw std::runtime_error("\"character\" is not a text");
@@ -160,6 +161,9 @@ void MyHomePage::fetchsavedstate() {
         gs.setWeaponSelect(weaponId);
         if (auto* buffPanel = panelAs<BuffPanel>(PanelKey::buffPanel)) buffPanel->setBuild(QString(), &map);
     } catch (const nlohmann::json::parse_error&) {
+        restoreFailed(text, QStringLiteral("not valid JSON"));
+        return;
+    } catch (const qm::JsonDepthError&) {
         restoreFailed(text, QStringLiteral("not valid JSON"));
         return;
     } catch (const std::exception& e) {
@@ -224,8 +228,8 @@ void MyHomePage::requestNotices(const QByteArray& versionBody, int versionStatus
         auto& v = qm::vars();
         try {
             if (!notice.answered()) throw std::runtime_error("notices: " + notice.describe().toStdString());
-            const nlohmann::json versionAnswer = nlohmann::json::parse(versionBody.toStdString());
-            const nlohmann::json noticeAnswer = nlohmann::json::parse(notice.body.toStdString());
+            const nlohmann::json versionAnswer = qm::parseJsonText<nlohmann::json>(versionBody.toStdString());
+            const nlohmann::json noticeAnswer = qm::parseJsonText<nlohmann::json>(notice.body.toStdString());
             if (versionStatus != 200) throw std::runtime_error("Failed to load");
 
             const std::string serverVersion = attributeText(versionAnswer, "version");

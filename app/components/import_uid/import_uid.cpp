@@ -75,7 +75,7 @@ void ImportUid::request(const Countdown& countdown) {
             emit requestFinished(false);
             return;
         }
-        OrderedJson answer = OrderedJson::parse(r.body.constData(), r.body.constData() + r.body.size(), nullptr, false);
+        OrderedJson answer = parseAnswer<OrderedJson>(r.body);
         if (answer.is_discarded() || !answer.is_object()) {
             qm::logger().e("showcase request: the answer is not a JSON object");
             messages().showError(QStringLiteral("The showcase answer could not be read."));
